@@ -1,0 +1,34 @@
+# Finds raylib >= 5.5 and exposes it as quorvel::raylib.
+# Order: an installed raylib (CMake package, then pkg-config); then the one scripts/provision
+# builds from Debian's sources into .deps/prefix.
+set(QUORVEL_DEPS_PREFIX "${CMAKE_SOURCE_DIR}/.deps/prefix")
+
+add_library(quorvel::raylib INTERFACE IMPORTED)
+
+find_package(raylib 5.5 QUIET)
+if(raylib_FOUND)
+  message(STATUS "raylib: installed CMake package ${raylib_VERSION}")
+  target_link_libraries(quorvel::raylib INTERFACE raylib)
+  return()
+endif()
+
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+  pkg_check_modules(RAYLIB_PC QUIET IMPORTED_TARGET raylib>=5.5)
+  if(RAYLIB_PC_FOUND)
+    message(STATUS "raylib: installed pkg-config package ${RAYLIB_PC_VERSION}")
+    target_link_libraries(quorvel::raylib INTERFACE PkgConfig::RAYLIB_PC)
+    return()
+  endif()
+endif()
+
+find_package(glfw3 3.4 QUIET PATHS "${QUORVEL_DEPS_PREFIX}" NO_DEFAULT_PATH)
+find_package(raylib 5.5 QUIET PATHS "${QUORVEL_DEPS_PREFIX}" NO_DEFAULT_PATH)
+if(NOT raylib_FOUND OR NOT glfw3_FOUND)
+  message(FATAL_ERROR "raylib 5.5 or newer was not found. Run scripts/provision first: it installs "
+                      "what is missing and builds raylib into .deps/prefix when the system has none.")
+endif()
+message(STATUS "raylib: ${raylib_VERSION} built into ${QUORVEL_DEPS_PREFIX}")
+# The static raylib leaves GLFW out of its link interface; GLFW loads X11 and GL itself at run time.
+find_package(Threads REQUIRED)
+target_link_libraries(quorvel::raylib INTERFACE raylib glfw Threads::Threads ${CMAKE_DL_LIBS} m)
