@@ -6,7 +6,8 @@ set(QUORVEL_DEPS_PREFIX "${CMAKE_SOURCE_DIR}/.deps/prefix")
 add_library(quorvel::raylib INTERFACE IMPORTED)
 
 find_package(raylib 5.5 QUIET)
-if(raylib_FOUND)
+# raylib_DIR is cached: on a second configure it may already point at our own build.
+if(raylib_FOUND AND NOT raylib_DIR MATCHES "^${QUORVEL_DEPS_PREFIX}/")
   message(STATUS "raylib: installed CMake package ${raylib_VERSION}")
   target_link_libraries(quorvel::raylib INTERFACE raylib)
   return()

@@ -13,7 +13,8 @@ struct Console_capture {
     std::streambuf* old_out;
 
     explicit Console_capture(const std::string& typed = "")
-        : input(typed), old_in(std::cin.rdbuf(input.rdbuf())), old_out(std::cout.rdbuf(output.rdbuf())) {
+        : input(typed), old_in(std::cin.rdbuf(input.rdbuf())),
+          old_out(std::cout.rdbuf(output.rdbuf())) {
         std::cin.clear();
     }
     ~Console_capture() {

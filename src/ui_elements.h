@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+
+// A string with everything needed to draw it.
+struct Text {
+    Font font;
+    std::string content;
+    Vector2 position;
+    float font_size;
+    float spacing;
+    Color color;
+};
+
+// A filled rectangle with its caption centred on it.
+struct Button {
+    Rectangle rect;
+    Color color;
+    Text text;
+};
+
+enum Button_types : int32_t { BLUE_BUTTON = 0, GRAY_BUTTON = 1, RED_BUTTON = 2 };
+enum Button_sizes : int32_t { SMALL = 0, MEDIUM = 1, LARGE = 2 };
+
+// Every text of the game uses this letter spacing.
+constexpr float TEXT_SPACING = 2.0f;
+
+std::vector<float> button_size(Button_sizes size, const std::vector<float>& screen_size);
+float text_size(Button_sizes size);
+Button create_button(Button_types type, Button_sizes size,
+                     const std::vector<float>& relative_position, std::string caption,
+                     const std::vector<float>& screen_size);
+void draw_buttons(const std::vector<Button>& buttons);
+void draw_text(const Text& text);
+
+// The x at which a caption measured at font_size starts so that it is centred on centre_x:
+// half the measured width, halved as an integer.
+float centred_caption_x(const std::string& caption, float font_size, float centre_x);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "raylib.h"
+#include "rlgl.h"
+
+// Draws one real frame on black with `draw` and reads it back from the window before it is
+// shown, so a test sees exactly the pixels the game would put on screen.
+inline Image capture_frame(const std::function<void()>& draw) {
+    BeginDrawing();
+    ClearBackground(BLACK);
+    draw();
+    rlDrawRenderBatchActive();
+    Image frame = LoadImageFromScreen();
+    EndDrawing();
+    return frame;
+}
+
+inline bool same_color(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
