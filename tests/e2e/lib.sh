@@ -1,0 +1,103 @@
+# Shared steps of the end-to-end tests: the real game under X, driven by xdotool.
+# Usage in a test: source lib.sh "$game"; start_game [input]; click X Y; ...
+set -euo pipefail
+
+GAME=$1
+WORK=$(mktemp -d)
+GAME_PID=
+WIN=
+
+cleanup() {
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null || true
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$WORK/stderr" ]; then
+        echo "--- game stderr:" >&2
+        cat "$WORK/stderr" >&2
+    fi
+    exit 1
+}
+
+# start_game [input file]: starts the game with that standard input (default: none at all)
+# and waits for its window to show its first frames.
+start_game() {
+    local input=${1:-/dev/null}
+    "$GAME" <"$input" >"$WORK/stdout" 2>"$WORK/stderr" &
+    GAME_PID=$!
+    local i
+    for i in $(seq 100); do
+        WIN=$(xdotool search --pid "$GAME_PID" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
+        [ -n "$WIN" ] && break
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window opened"
+        sleep 0.1
+    done
+    [ -n "$WIN" ] || fail "no window titled 'Combat Quorvel' after 10 s"
+    sleep 0.5
+}
+
+# A press held across a few frames: raylib only sees a button that stays down for a frame.
+click() {
+    xdotool mousemove --window "$WIN" "$1" "$2"
+    sleep 0.05
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+press_key() {
+    xdotool mousemove --window "$WIN" 10 10
+    xdotool keydown "$1"
+    sleep 0.1
+    xdotool keyup "$1"
+    sleep 0.2
+}
+
+# shot NAME: a screenshot of the game's window into $WORK/NAME.png.
+shot() {
+    import -window "$WIN" "$WORK/$1.png"
+}
+
+# pixel NAME X Y: "r,g,b" of one pixel of a screenshot.
+pixel() {
+    convert "$WORK/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+expect_pixel() { # NAME X Y "r,g,b"
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$1 at ($2, $3): expected $4, got $got"
+}
+
+# same_shots A B: the two screenshots are identical to the pixel.
+same_shots() {
+    local diff
+    diff=$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)
+    [ "$diff" = 0 ] || fail "screenshots $1 and $2 differ in $diff pixels"
+}
+
+# wait_exit SECONDS: waits for the game to end; its status goes to EXIT_STATUS.
+wait_exit() {
+    local i
+    for i in $(seq $(($1 * 10))); do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            EXIT_STATUS=0
+            wait "$GAME_PID" || EXIT_STATUS=$?
+            GAME_PID=
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the game still runs after $1 s"
+}
+
+expect_running() {
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $*"
+}
