@@ -1,5 +1,6 @@
 #include "ui_elements.h"
 
+#include <string>
 #include <utility>
 
 std::vector<float> button_size(Button_sizes size, const std::vector<float>& screen_size) {
@@ -70,4 +71,66 @@ void draw_buttons(const std::vector<Button>& buttons) {
 void draw_text(const Text& text) {
     DrawTextEx(text.font, text.content.c_str(), text.position, text.font_size, text.spacing,
                text.color);
+}
+
+Color type_color(Stats stat) {
+    switch (stat) {
+    case HEALTH:
+        return RED;
+    case SHIELD:
+        return GRAY;
+    case SPEED:
+        return BLUE;
+    default:
+        return YELLOW;
+    }
+}
+
+// "value/max" in whole numbers, truncated toward zero.
+static std::string bar_caption(float value, float max_value) {
+    return std::to_string(static_cast<int>(value)) + "/" +
+           std::to_string(static_cast<int>(max_value));
+}
+
+// A bar with no maximum shows an empty fill rather than dividing by zero.
+static float fill_width(float value, float max_value, float inner_width) {
+    if (max_value == 0.0f) {
+        return 0.0f;
+    }
+    return (value / max_value) * inner_width;
+}
+
+Bar create_bar(Stats stat, float max_value, float value,
+               const std::vector<float>& relative_position, const Rectangle& area) {
+    const float width = 0.9f * area.width;
+    const float height = 0.15f * area.height;
+    const float centre_x = area.x + area.width * relative_position[0];
+    const float centre_y = area.y + area.height * relative_position[1];
+    const Rectangle background = {centre_x - width / 2.0f, centre_y - height / 2.0f, width, height};
+    const Rectangle fill = {background.x + 1.0f, background.y + 1.0f,
+                            fill_width(value, max_value, width - 2.0f), height - 2.0f};
+
+    const float font_size = 0.12f * area.height;
+    std::string caption = bar_caption(value, max_value);
+    const Vector2 position = {centred_caption_x(caption, font_size, centre_x),
+                              centre_y - font_size / 2.0f};
+    Text text = {GetFontDefault(), std::move(caption), position, font_size, TEXT_SPACING, WHITE};
+    return {background, fill, max_value, value, std::move(text), type_color(stat)};
+}
+
+void actualise_bar_progression(Bar& bar, float value) {
+    if (value == bar.value) {
+        return;
+    }
+    bar.value = value;
+    bar.fill.width = fill_width(value, bar.max_value, bar.background.width - 2.0f);
+    // The caption keeps the place it was given when the bar was built.
+    bar.text.content = bar_caption(value, bar.max_value);
+}
+
+void draw_bar(Bar& bar, float value) {
+    actualise_bar_progression(bar, value);
+    DrawRectangleRec(bar.background, WHITE);
+    DrawRectangleRec(bar.fill, bar.color);
+    draw_text(bar.text);
 }

@@ -36,6 +36,24 @@ Button create_button(Button_types type, Button_sizes size,
 void draw_buttons(const std::vector<Button>& buttons);
 void draw_text(const Text& text);
 
+// One statistic shown as value/maximum: a white frame, a coloured fill and a caption.
+struct Bar {
+    Rectangle background;
+    Rectangle fill;
+    float max_value;
+    float value;
+    Text text;
+    Color color;
+};
+
+enum Stats : int32_t { HEALTH = 0, SHIELD = 1, SPEED = 2, TAME = 5 };
+
+Color type_color(Stats stat);
+Bar create_bar(Stats stat, float max_value, float value,
+               const std::vector<float>& relative_position, const Rectangle& area);
+void actualise_bar_progression(Bar& bar, float value);
+void draw_bar(Bar& bar, float value);
+
 // The x at which a caption measured at font_size starts so that it is centred on centre_x:
 // half the measured width, halved as an integer.
 float centred_caption_x(const std::string& caption, float font_size, float centre_x);
