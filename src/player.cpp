@@ -1,22 +1,13 @@
 #include "player.h"
 
-#include <array>
 #include <iostream>
 
 #include "utilities.h"
 
 namespace {
 
-const std::array<std::string, 6> class_names = {"Mage",     "Alchimist", "Warrior",
-                                                "Engineer", "Archer",    "Tamer"};
-
-// A class number we have no name for is shown as the number itself.
-std::string class_name(uint32_t player_class) {
-    if (player_class < class_names.size()) {
-        return class_names[player_class];
-    }
-    return std::to_string(player_class);
-}
+const std::vector<std::string> class_names = {"Mage",     "Alchimist", "Warrior",
+                                              "Engineer", "Archer",    "Tamer"};
 
 } // namespace
 
@@ -68,7 +59,7 @@ void level_up(Player& player, int32_t amount) {
 
 void print_player(const Player& player) {
     std::cout << player.name << std::endl;
-    std::cout << class_name(player.player_class) << std::endl;
+    std::cout << name_or_number(class_names, player.player_class) << std::endl;
     std::cout << "Xp: " << player.xp << std::endl;
     print_stat_line("Health: ", player.health, player.max_health);
     print_stat_line("Shield: ", player.shield, player.max_shield);

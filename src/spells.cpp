@@ -11,7 +11,7 @@
 
 namespace {
 
-// Indexed by Elements and by direction code; nothing stores a value outside them.
+// Indexed by Elements and by direction code.
 const std::vector<std::string> elements = {"Fire", "Air", "Water", "Earth", "Eather"};
 const std::vector<std::string> arrows = {"↑", "→", "↓", "←"};
 
@@ -91,7 +91,7 @@ void print_spell(const Spell& spell) {
     std::cout << "Precision : " << float_text(spell.precision) << std::endl;
     std::string elements_line = "Elements : ";
     for (Elements element : spell.elements) {
-        elements_line += elements[element] + " ";
+        elements_line += name_or_number(elements, element) + " ";
     }
     std::cout << elements_line << std::endl;
     if (spell.zone) {
@@ -99,7 +99,7 @@ void print_spell(const Spell& spell) {
     }
     std::string combinaison_line = "Combinaison : ";
     for (int32_t code : spell.combinaison) {
-        combinaison_line += arrows[code] + " ";
+        combinaison_line += name_or_number(arrows, code) + " ";
     }
     std::cout << combinaison_line << std::endl;
     std::cout << std::endl;

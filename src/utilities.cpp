@@ -1,5 +1,6 @@
 #include "utilities.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <iostream>
@@ -18,7 +19,8 @@ std::mt19937 create_generator(const std::string& device_token) {
 
 bool random_success(float probability) {
     std::mt19937 generator = create_generator();
-    std::bernoulli_distribution trial(static_cast<double>(probability));
+    // A chance past 0 or 1 is certain either way; the distribution itself only takes 0 to 1.
+    std::bernoulli_distribution trial(std::clamp(static_cast<double>(probability), 0.0, 1.0));
     return trial(generator);
 }
 
@@ -44,6 +46,13 @@ std::string float_text(float value) {
 
 std::string percent_text(float fraction) {
     return float_text(fraction * 100.0f) + "%";
+}
+
+std::string name_or_number(const std::vector<std::string>& names, long long index) {
+    if (index >= 0 && static_cast<unsigned long long>(index) < names.size()) {
+        return names[static_cast<size_t>(index)];
+    }
+    return std::to_string(index);
 }
 
 void print_stat_line(const std::string& label, float value, float maximum) {

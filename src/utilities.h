@@ -29,5 +29,8 @@ std::string float_text(float value);
 // A fraction as a percentage, computed in float: 0.7 gives "70%".
 std::string percent_text(float fraction);
 
+// The entry of a display table, or the number itself for a value the table has no entry for.
+std::string name_or_number(const std::vector<std::string>& names, long long index);
+
 // One "Label: value/maximum" line of a stat sheet.
 void print_stat_line(const std::string& label, float value, float maximum);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,11 +9,6 @@
 #include "transcripts.h"
 
 namespace {
-
-std::string unread_input() {
-    std::cin.clear();
-    return std::string(std::istreambuf_iterator<char>(std::cin), {});
-}
 
 const std::string no_spell = "Spell doesn't exist\n";
 

@@ -61,3 +61,12 @@ TEST(Spell_sheet, Init_spell_clears_an_earlier_health_cost) {
     init_spell(spell, "Spark", 1, 1, 1.0f, false, {FIRE}, {UP});
     EXPECT_EQ(spell.health_cost, 0);
 }
+
+TEST(Spell_sheet, Values_outside_the_display_tables_show_as_numbers) {
+    Spell spell;
+    init_spell(spell, "Glitch", 1, 0, 0.5f, true, {EATHER, static_cast<Elements>(7)},
+               {LEFT, END_SPELL, -1});
+    EXPECT_EQ(printed_book({spell}),
+              lines({"Glitch", "Damage : 1", "Mana cost : 0", "Precision : 0.5",
+                     "Elements : Eather 7 ", "Zone", "Combinaison : ← 9 -1 ", ""}));
+}

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,6 @@ Spell make_spell(const std::string& name, int32_t damage, int32_t mana_cost, flo
     Spell spell;
     init_spell(spell, name, damage, mana_cost, precision, zone, {FIRE}, {UP});
     return spell;
-}
-
-// What is left of the typed input once a test has run.
-std::string unread_input() {
-    std::cin.clear();
-    return std::string(std::istreambuf_iterator<char>(std::cin), {});
 }
 
 struct Damage_case {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,15 +8,6 @@
 #include "fight_fixture.h"
 #include "interfaces.h"
 #include "transcripts.h"
-
-namespace {
-
-std::string unread_input() {
-    std::cin.clear();
-    return std::string(std::istreambuf_iterator<char>(std::cin), {});
-}
-
-} // namespace
 
 struct Turn_test : Fight_test {
     bool running = true;

@@ -23,6 +23,9 @@ TEST(Random_success, Certain_and_impossible_draws_never_vary) {
     for (int i = 0; i < 1000; ++i) {
         ASSERT_TRUE(random_success(1.0f));
         ASSERT_FALSE(random_success(0.0f));
+        // Chances past the ends stay certain, without breaking the distribution's contract.
+        ASSERT_TRUE(random_success(1.5f));
+        ASSERT_FALSE(random_success(-0.5f));
     }
 }
 
