@@ -27,14 +27,15 @@ struct Damage_case {
 
 // Shield first, then health, never below 0.
 const Damage_case damage_cases[] = {
-    {20, 50, 10, 10, 50}, // the shield holds
-    {10, 50, 10, 0, 50},  // the shield holds, just
-    {5, 50, 15, 0, 40},   // the shield breaks, health takes the rest
-    {5, 8, 15, 0, 0},     // the rest is more than health
-    {0, 10, 10, 0, 0},    // no shield, exactly the health
-    {0, 25, 10, 0, 15},   // no shield
-    {0, 4, 10, 0, 0},     // no shield, more than health
-    {-3, 4, 10, -3, 0},   // a shield below 0 takes nothing
+    {20, 50, 10, 10, 50},   // the shield holds
+    {10, 50, 10, 0, 50},    // the shield holds, just
+    {5, 50, 15, 0, 40},     // the shield breaks, health takes the rest
+    {5, 8, 15, 0, 0},       // the rest is more than health
+    {0, 10, 10, 0, 0},      // no shield, exactly the health
+    {0, 25, 10, 0, 15},     // no shield
+    {0, 4, 10, 0, 0},       // no shield, more than health
+    {-3, 4, 10, -3, 0},     // a shield below 0 takes nothing
+    {0.5f, 10, 1, 0, 9.5f}, // a broken shield in fractions
 };
 
 } // namespace
@@ -63,30 +64,30 @@ TEST(Damage_rule, Player_hit_by_an_enemy_that_never_misses) {
         EXPECT_EQ(capture.text(), "Imp casts Hit\n");
         EXPECT_EQ(player.shield, c.shield_after) << c.shield << " " << c.health << " " << c.damage;
         EXPECT_EQ(player.health, c.health_after) << c.shield << " " << c.health << " " << c.damage;
-        EXPECT_EQ(caster.health, 9.0f); // enemies pay no mana
+        EXPECT_EQ(caster.health, 9.0f); // the mana cost is not the enemy's to pay
     }
 }
 
 TEST(Enemy_cast, A_miss_only_says_so_and_the_health_cost_is_paid_either_way) {
-    for (float precision : {0.0f, 1.0f}) {
+    const struct {
+        float precision;
+        std::string transcript;
+        float player_shield_after;
+    } cases[] = {{0.0f, "Imp fails Hit\n", 20}, {1.0f, "Imp casts Hit\n", 10}};
+    for (const auto& c : cases) {
         Player player;
         player.shield = 20;
         player.health = 50;
         Ennemy caster;
         caster.name = "Imp";
         caster.health = 9;
-        Spell spell = make_spell("Hit", 10, 0, precision, true);
+        Spell spell = make_spell("Hit", 10, 0, c.precision, true);
         spell.health_cost = 3;
         Console_capture capture;
         ennemy_use_spell(spell, player, caster);
+        EXPECT_EQ(capture.text(), c.transcript);
         EXPECT_EQ(caster.health, 6.0f);
-        if (precision == 0.0f) {
-            EXPECT_EQ(capture.text(), "Imp fails Hit\n");
-            EXPECT_EQ(player.shield, 20.0f);
-        } else {
-            EXPECT_EQ(capture.text(), "Imp casts Hit\n");
-            EXPECT_EQ(player.shield, 10.0f);
-        }
+        EXPECT_EQ(player.shield, c.player_shield_after);
         EXPECT_EQ(player.health, 50.0f);
     }
 }
