@@ -1,8 +1,10 @@
 #include "combat.h"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 
+#include "combat_interface.h"
 #include "interfaces.h"
 #include "utilities.h"
 
@@ -17,7 +19,74 @@ void recover_from_typo() {
     }
 }
 
+// A fighter is defeated at exactly 0 health: the damage rule never goes below it.
+bool is_defeated(const Ennemy& ennemy) {
+    return ennemy.health == 0.0f;
+}
+
+void tick_player(Player& player, std::vector<Ennemy>& ennemies,
+                 std::vector<Ennemy_stats>& ennemies_stats, bool& running, int& action) {
+    inc_speed(player, -1.0f);
+    if (player.speed != 0.0f) {
+        return;
+    }
+    display_combat_interface(player, ennemies_stats, ennemies);
+    player_turn(player, ennemies, running, action);
+    check_deads(player, ennemies, running);
+    init_speed(player);
+}
+
+// Visits, in order and at most once, each enemy still in the roster when its place comes.
+void tick_ennemies(Player& player, std::vector<Ennemy>& ennemies,
+                   std::vector<Ennemy_stats>& ennemies_stats, bool& running) {
+    size_t i = 0;
+    while (i < ennemies.size()) {
+        inc_speed(ennemies[i], -1.0f);
+        if (ennemies[i].speed != 0.0f) {
+            ++i;
+            continue;
+        }
+        display_combat_interface(player, ennemies_stats, ennemies);
+        ennemy_turn(player, ennemies[i]);
+        // The check may take out this enemy or ones before it: keep our place in the order.
+        const auto before = ennemies.begin() + static_cast<std::ptrdiff_t>(i);
+        const auto removed_before = std::count_if(ennemies.begin(), before, is_defeated);
+        const bool acting_removed = is_defeated(ennemies[i]);
+        check_deads(player, ennemies, running);
+        i -= static_cast<size_t>(removed_before);
+        if (!acting_removed) {
+            init_speed(ennemies[i]);
+            ++i;
+        }
+    }
+}
+
 } // namespace
+
+void init_combat(Player& player, std::vector<Ennemy> ennemies,
+                 const std::vector<float>& screen_size) {
+    std::vector<Ennemy_stats> ennemies_stats;
+    create_combat_interface(player, ennemies, screen_size, ennemies_stats);
+    combat(player, ennemies, ennemies_stats);
+}
+
+void combat(Player& player, std::vector<Ennemy>& ennemies,
+            std::vector<Ennemy_stats>& ennemies_stats) {
+    bool running = true;
+    int action = 0;
+    // A pass that has begun runs to its end, whatever its turns did to `running`.
+    while (running) {
+        tick_player(player, ennemies, ennemies_stats, running, action);
+        tick_ennemies(player, ennemies, ennemies_stats, running);
+    }
+}
+
+void check_deads(Player& player, std::vector<Ennemy>& ennemies, bool& running) {
+    if (player.health == 0.0f) {
+        running = false;
+    }
+    ennemies.erase(std::remove_if(ennemies.begin(), ennemies.end(), is_defeated), ennemies.end());
+}
 
 void player_turn(Player& player, std::vector<Ennemy>& ennemies, bool& running, int& action) {
     display_combat_menu(player, ennemies);

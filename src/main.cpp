@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "combat.h"
 #include "raylib.h"
 
 void create_menu(std::vector<Button>& buttons, const std::vector<float>& screen_size) {
@@ -11,14 +12,15 @@ void create_menu(std::vector<Button>& buttons, const std::vector<float>& screen_
     buttons.push_back(create_button(RED_BUTTON, MEDIUM, {0.5f, 0.7f}, "Quit", screen_size));
 }
 
-void handle_menu(std::vector<Button>& buttons, bool& running,
-                 const std::vector<float>& screen_size) {
+void handle_menu(std::vector<Button>& buttons, Player& player, std::vector<Ennemy>& roster,
+                 bool& running, const std::vector<float>& screen_size) {
     if (!IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
         return;
     }
     if (CheckCollisionPointRec(GetMousePosition(), buttons[0].rect)) {
-        // The fight comes here.
-        (void)screen_size;
+        buttons.clear();
+        init_combat(player, roster, screen_size); // a copy: the roster stays whole for the next
+        create_menu(buttons, screen_size);
         return;
     }
     if (CheckCollisionPointRec(GetMousePosition(), buttons[2].rect)) {
@@ -55,6 +57,10 @@ int main() {
         return 1;
     }
     const std::vector<float> screen_size = measure_screen();
+    Player player;
+    init_default_mage(player);
+    std::vector<Ennemy> roster;
+    create_ennemies(roster);
     SetTargetFPS(60);
     std::vector<Button> buttons;
     create_menu(buttons, screen_size);
@@ -62,7 +68,7 @@ int main() {
 
     // Main loop
     while (running && !WindowShouldClose()) {
-        handle_menu(buttons, running, screen_size);
+        handle_menu(buttons, player, roster, running, screen_size);
 
         BeginDrawing();
         ClearBackground(BLACK);

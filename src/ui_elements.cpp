@@ -134,3 +134,40 @@ void draw_bar(Bar& bar, float value) {
     DrawRectangleRec(bar.fill, bar.color);
     draw_text(bar.text);
 }
+
+Ennemy_stats create_ennemy_stats(const Ennemy& ennemy, const std::vector<float>& relative_position,
+                                 const std::vector<float>& screen_size) {
+    const float screen_width = screen_size[0];
+    const float screen_height = screen_size[1];
+    const float width = 0.1f * screen_width;
+    const float height = 0.15f * screen_height;
+    const Rectangle panel = {relative_position[0] * screen_width - width / 2.0f,
+                             relative_position[1] * screen_height - height / 2.0f, width, height};
+
+    const Font font = GetFontDefault();
+    constexpr float name_size = 15.0f;
+    const int name_width = MeasureText(ennemy.name.c_str(), static_cast<int>(name_size));
+    const Vector2 name_position = {(0.5f * width + panel.x) - static_cast<float>(name_width / 2),
+                                   (0.1f * height + panel.y) - name_size / 2.0f};
+    // The experience follows the name after a gap of two pixels per byte of the name.
+    const int xp_offset = name_width + 2 * static_cast<int>(ennemy.name.size());
+    const Vector2 xp_position = {name_position.x + static_cast<float>(xp_offset), name_position.y};
+
+    return {panel,
+            {font, ennemy.name, name_position, name_size, TEXT_SPACING, YELLOW},
+            {font, std::to_string(ennemy.xp), xp_position, 10.0f, TEXT_SPACING, YELLOW},
+            create_bar(HEALTH, ennemy.max_health, ennemy.health, {0.5f, 0.3f}, panel),
+            create_bar(SHIELD, ennemy.max_shield, ennemy.shield, {0.5f, 0.5f}, panel),
+            create_bar(SPEED, ennemy.max_speed, ennemy.speed, {0.5f, 0.7f}, panel),
+            create_bar(TAME, ennemy.max_tame, ennemy.tame, {0.5f, 0.9f}, panel)};
+}
+
+void draw_ennemy_stats(Ennemy_stats& stats, const Ennemy& ennemy) {
+    DrawRectangleRec(stats.panel, BLUE);
+    draw_text(stats.name_text);
+    draw_text(stats.xp_text);
+    draw_bar(stats.health_bar, ennemy.health);
+    draw_bar(stats.shield_bar, ennemy.shield);
+    draw_bar(stats.speed_bar, ennemy.speed);
+    draw_bar(stats.tame_bar, ennemy.tame);
+}

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ennemy.h"
 #include "raylib.h"
 
 // A string with everything needed to draw it.
@@ -53,6 +54,21 @@ Bar create_bar(Stats stat, float max_value, float value,
                const std::vector<float>& relative_position, const Rectangle& area);
 void actualise_bar_progression(Bar& bar, float value);
 void draw_bar(Bar& bar, float value);
+
+// One enemy's status panel on the combat screen.
+struct Ennemy_stats {
+    Rectangle panel;
+    Text name_text;
+    Text xp_text;
+    Bar health_bar;
+    Bar shield_bar;
+    Bar speed_bar;
+    Bar tame_bar;
+};
+
+Ennemy_stats create_ennemy_stats(const Ennemy& ennemy, const std::vector<float>& relative_position,
+                                 const std::vector<float>& screen_size);
+void draw_ennemy_stats(Ennemy_stats& stats, const Ennemy& ennemy);
 
 // The x at which a caption measured at font_size starts so that it is centred on centre_x:
 // half the measured width, halved as an integer.

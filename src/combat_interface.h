@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "ennemy.h"
+#include "player.h"
+#include "ui_elements.h"
+
+// Centres of n panels, as fractions of the window: from the middle toward the right edge,
+// alternately at half and at a quarter of the height.
+std::vector<std::vector<float>> generate_enemies_positions(int count);
+
+// Appends one panel per enemy of the roster, in roster order.
+void create_combat_interface(Player& player, std::vector<Ennemy>& ennemies,
+                             const std::vector<float>& screen_size,
+                             std::vector<Ennemy_stats>& ennemies_stats);
+
+// One complete frame: black, then the panel of every enemy still in the roster.
+void display_combat_interface(Player& player, std::vector<Ennemy_stats>& ennemies_stats,
+                              std::vector<Ennemy>& ennemies);
