@@ -1,0 +1,208 @@
+// Whole fights through the real loop: turns in order, each after its redraw, with standard input
+// and output on strings. The enemies cast spells that always land, so transcripts are exact.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat.h"
+#include "combat_interface.h"
+#include "console_capture.h"
+#include "fight_fixture.h"
+#include "transcripts.h"
+
+namespace {
+
+// `sheet` with the line that starts with `label` replaced by `line`.
+std::string with_line(const std::string& sheet, const std::string& label, const std::string& line) {
+    const size_t start = sheet.find(label);
+    const size_t end = sheet.find('\n', start);
+    return sheet.substr(0, start) + line + sheet.substr(end);
+}
+
+std::string speed(const std::string& sheet, const std::string& value) {
+    return with_line(sheet, "Speed: ", "Speed: " + value);
+}
+
+std::string turn_block(const std::string& player_sheet, const std::vector<std::string>& sheets) {
+    std::string block = "\n" + player_sheet;
+    for (const std::string& sheet : sheets) {
+        block += sheet;
+    }
+    return block + combat_menu_lines;
+}
+
+std::string casts(const std::string& name, const std::string& spell = "Glare") {
+    return lines({name + "'s turn", name + " casts " + spell});
+}
+
+Spell sure_spell(const std::string& name, int damage) {
+    Spell spell;
+    init_spell(spell, name, damage, 0, 1.0f, false, {AIR}, {UP});
+    return spell;
+}
+
+struct Loop_test : Fight_test {
+    std::vector<Ennemy_stats> panels;
+    const std::vector<float> screen_size = {1200.0f, 600.0f};
+    const std::string player_turn_sheet = speed(default_mage_sheet, "0/10");
+    std::string emplialin, arzkalin, coindithai; // their sheets with the harmless spell
+
+    Loop_test() {
+        for (Ennemy& ennemy : roster) {
+            ennemy.spells = {sure_spell("Glare", 0)};
+        }
+        const std::string glare = "Spells: Glare, ";
+        emplialin = with_line(emplialin_sheet, "Spells: ", glare);
+        arzkalin = with_line(arzkalin_sheet, "Spells: ", glare);
+        coindithai = with_line(coindithai_sheet, "Spells: ", glare);
+    }
+
+    // What init_combat does, with the fight's roster left for the test to look at.
+    std::string fight(const std::string& typed) {
+        Console_capture console(typed);
+        create_combat_interface(player, roster, screen_size, panels);
+        combat(player, roster, panels);
+        return console.text();
+    }
+
+    std::string pass_10_block() const {
+        return turn_block(player_turn_sheet, {speed(emplialin, "11/20"), speed(arzkalin, "1/10"),
+                                              speed(coindithai, "11/20")});
+    }
+    std::string pass_20_block() const {
+        return turn_block(player_turn_sheet, {speed(emplialin, "1/20"), speed(arzkalin, "1/10"),
+                                              speed(coindithai, "1/20")});
+    }
+};
+
+TEST_F(Loop_test, TurnsComeInCountdownOrderPlayerFirst) {
+    const std::string transcript = fight("1\n1\n5\n");
+    EXPECT_EQ(transcript, pass_10_block() + default_spell_book + casts("Arzkalin") +
+                              pass_20_block() + default_spell_book + casts("Emplialin") +
+                              casts("Arzkalin") + casts("Coindithaï") + pass_10_block() +
+                              casts("Arzkalin"));
+    EXPECT_EQ(roster.size(), 3u);
+    EXPECT_EQ(panels.size(), 3u);
+    // The fight ended in the player's turn: his countdown was restored after it.
+    EXPECT_FLOAT_EQ(player.speed, 10);
+}
+
+TEST_F(Loop_test, PassThatEndedTheFightStillRunsToItsEnd) {
+    for (Ennemy& ennemy : roster) {
+        ennemy.menace = 1.0f; // nothing holds the player back: the escape always succeeds
+    }
+    const std::string menace = "Menace: 100%";
+    emplialin = with_line(emplialin, "Menace: ", menace);
+    arzkalin = with_line(arzkalin, "Menace: ", menace);
+    coindithai = with_line(coindithai, "Menace: ", menace);
+
+    EXPECT_EQ(fight("1\n3\n"), pass_10_block() + default_spell_book + casts("Arzkalin") +
+                                   pass_20_block() + "Escape succesfully\n" + casts("Emplialin") +
+                                   casts("Arzkalin") + casts("Coindithaï"));
+}
+
+TEST_F(Loop_test, EndOfInputEndsTheFightAfterThePass) {
+    EXPECT_EQ(fight(""), pass_10_block() + casts("Arzkalin"));
+    EXPECT_FLOAT_EQ(player.speed, 10);
+}
+
+TEST_F(Loop_test, EnemyThatFallsInItsOwnTurnLeavesTheOthersTheirTurns) {
+    Spell sacrifice = sure_spell("Sacrifice", 0);
+    sacrifice.health_cost = 40; // all of Emplialin's health
+    roster[0].spells = {sacrifice};
+    const std::string transcript = fight("1\n1\n5\n");
+    const std::string pass_30_block =
+        turn_block(player_turn_sheet, {speed(arzkalin, "1/10"), speed(coindithai, "11/20")});
+    EXPECT_EQ(
+        transcript,
+        turn_block(player_turn_sheet,
+                   {speed(with_line(emplialin, "Spells: ", "Spells: Sacrifice, "), "11/20"),
+                    speed(arzkalin, "1/10"), speed(coindithai, "11/20")}) +
+            default_spell_book + casts("Arzkalin") +
+            turn_block(player_turn_sheet,
+                       {speed(with_line(emplialin, "Spells: ", "Spells: Sacrifice, "), "1/20"),
+                        speed(arzkalin, "1/10"), speed(coindithai, "1/20")}) +
+            default_spell_book + casts("Emplialin", "Sacrifice") + casts("Arzkalin") +
+            casts("Coindithaï") + pass_30_block + casts("Arzkalin"));
+    ASSERT_EQ(roster.size(), 2u);
+    EXPECT_EQ(roster[0].name, "Arzkalin");
+    EXPECT_EQ(roster[1].name, "Coindithaï");
+    EXPECT_FLOAT_EQ(roster[0].speed, 10);
+    EXPECT_FLOAT_EQ(roster[1].speed, 10);
+    EXPECT_EQ(panels.size(), 3u); // built once, never shrunk
+}
+
+TEST_F(Loop_test, AfterTheLastEnemyFallsThePlayerFightsOnAlone) {
+    for (Ennemy& ennemy : roster) {
+        ennemy.health = 1;
+        ennemy.shield = 0;
+    }
+    // Fire Ball (0 1 0) hits everybody; two passes later only the player is left to act.
+    const std::string transcript = fight("2\n0\n1\n0\n5\n");
+    EXPECT_EQ(transcript,
+              turn_block(player_turn_sheet,
+                         {speed(with_line(with_line(emplialin, "Health: ", "Health: 1/40"),
+                                          "Shield: ", "Shield: 0/50"),
+                                "11/20"),
+                          speed(with_line(with_line(arzkalin, "Health: ", "Health: 1/70"),
+                                          "Shield: ", "Shield: 0/60"),
+                                "1/10"),
+                          speed(with_line(with_line(coindithai, "Health: ", "Health: 1/30"),
+                                          "Shield: ", "Shield: 0/15"),
+                                "11/20")}) +
+                  "Ostrevin le dieu casts Fire Ball\n" +
+                  turn_block(with_line(player_turn_sheet, "Mana: ", "Mana: 45/50"), {}));
+    EXPECT_TRUE(roster.empty());
+}
+
+TEST_F(Loop_test, DeathInAnEnemyTurnKeepsThePlayerCountdownForTheNextFight) {
+    roster[0].max_speed = roster[0].speed = 5;
+    roster[0].spells = {sure_spell("Smite", 100)};
+    const std::string transcript = fight("");
+    EXPECT_EQ(transcript, lines({"Emplialin's turn", "Emplialin casts Smite"}));
+    EXPECT_FLOAT_EQ(player.health, 0);
+    EXPECT_FLOAT_EQ(player.shield, 0);
+    EXPECT_FLOAT_EQ(player.speed, 5);
+
+    // The next fight, on the whole roster, starts from that countdown; the dead player still
+    // gets the turn that comes first, and the check after it ends the fight.
+    Console_capture console("1\n");
+    std::vector<Ennemy> whole;
+    create_ennemies(whole);
+    init_combat(player, whole, screen_size);
+    const std::string dead_player = with_line(
+        with_line(player_turn_sheet, "Health: ", "Health: 0/50"), "Shield: ", "Shield: 0/20");
+    EXPECT_EQ(console.text(), turn_block(dead_player, {speed(emplialin_sheet, "16/20"),
+                                                       speed(arzkalin_sheet, "6/10"),
+                                                       speed(coindithai_sheet, "16/20")}) +
+                                  default_spell_book);
+    EXPECT_FLOAT_EQ(player.speed, 10);
+}
+
+TEST_F(Loop_test, EveryFightStartsFromTheWholeRosterAndThePlayerAsLeft) {
+    const std::vector<Ennemy> before = roster;
+    Console_capture console("2\n0\n1\n0\n5\n5\n");
+    init_combat(player, roster, screen_size);
+    init_combat(player, roster, screen_size);
+    const std::string hit = "Shield: ";
+    const std::string first_pass_20 =
+        turn_block(with_line(player_turn_sheet, "Mana: ", "Mana: 45/50"),
+                   {speed(with_line(emplialin, hit, "Shield: 40/50"), "1/20"),
+                    speed(with_line(arzkalin, hit, "Shield: 50/60"), "1/10"),
+                    speed(with_line(coindithai, hit, "Shield: 5/15"), "1/20")});
+    const std::string second_pass_10 = turn_block(
+        with_line(player_turn_sheet, "Mana: ", "Mana: 45/50"),
+        {speed(emplialin, "11/20"), speed(arzkalin, "1/10"), speed(coindithai, "11/20")});
+    EXPECT_EQ(console.text(), pass_10_block() + "Ostrevin le dieu casts Fire Ball\n" +
+                                  casts("Arzkalin") + first_pass_20 + casts("Emplialin") +
+                                  casts("Arzkalin") + casts("Coindithaï") + second_pass_10 +
+                                  casts("Arzkalin"));
+    ASSERT_EQ(roster.size(), before.size());
+    for (size_t i = 0; i < roster.size(); ++i) {
+        EXPECT_FLOAT_EQ(roster[i].shield, before[i].shield);
+        EXPECT_FLOAT_EQ(roster[i].speed, before[i].speed);
+    }
+}
+
+} // namespace
