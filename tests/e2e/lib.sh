@@ -101,3 +101,48 @@ wait_exit() {
 expect_running() {
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $*"
 }
+
+# open_input: a fifo for the game's standard input, kept open here so the game waits on it.
+open_input() {
+    mkfifo "$WORK/input"
+    exec 7<>"$WORK/input"
+    INPUT="$WORK/input"
+}
+
+# send TEXT...: types each argument as one line at the game's console.
+send() {
+    printf '%s\n' "$@" >&7
+}
+
+turns_shown() {
+    grep -c '^3\. Escape$' "$WORK/stdout" || true
+}
+
+# The "Play" button's left strip, where no panel ever is: blue only while the menu shows.
+menu_shown() {
+    shot probe
+    [ "$(pixel probe 530 300)" = 0,121,241 ]
+}
+
+# wait_turn N: waits until the game shows its Nth player turn (status 0) or the menu is back
+# (status 1).
+wait_turn() {
+    local i
+    for i in $(seq 100); do
+        [ "$(turns_shown)" -ge "$1" ] && { sleep 0.3; return 0; }
+        menu_shown && return 1
+        expect_running "while waiting for turn $1"
+        sleep 0.1
+    done
+    fail "neither turn $1 nor the menu after 10 s"
+}
+
+wait_menu() {
+    local i
+    for i in $(seq 100); do
+        menu_shown && return 0
+        expect_running "while waiting for the menu"
+        sleep 0.1
+    done
+    fail "the menu did not come back after 10 s"
+}
