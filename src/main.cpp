@@ -28,8 +28,6 @@ void handle_menu(std::vector<Button>& buttons, Player& player, std::vector<Ennem
     }
 }
 
-#ifndef QUORVEL_NO_ENTRY_POINT
-
 // Standard output carries the fight; raylib's own messages go to standard error.
 static void log_to_stderr(int level, const char* format, va_list args) {
     const char* label = level >= LOG_ERROR ? "ERROR: " : "WARNING: ";
@@ -37,6 +35,13 @@ static void log_to_stderr(int level, const char* format, va_list args) {
     std::vfprintf(stderr, format, args);
     std::fputc('\n', stderr);
 }
+
+void send_raylib_logs_to_stderr() {
+    SetTraceLogCallback(log_to_stderr);
+    SetTraceLogLevel(LOG_WARNING);
+}
+
+#ifndef QUORVEL_NO_ENTRY_POINT
 
 static std::vector<float> measure_screen() {
     if (IsWindowFullscreen()) {
@@ -49,8 +54,7 @@ static std::vector<float> measure_screen() {
 
 int main() {
     // Initialization
-    SetTraceLogCallback(log_to_stderr);
-    SetTraceLogLevel(LOG_WARNING);
+    send_raylib_logs_to_stderr();
     InitWindow(1200, 600, "Combat Quorvel");
     if (!IsWindowReady()) {
         std::fputs("Combat Quorvel: cannot open the game window (no display?)\n", stderr);
