@@ -134,6 +134,15 @@ TEST_F(Panel_test, DrawingFollowsTheEnemyCurrentValues) {
         }
     }
     EXPECT_GT(yellow, 40);
+    // Nothing is drawn outside the panel.
+    int stray = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const bool in_panel = x >= 540 && x < 660 && y >= 255 && y < 345;
+            stray += !in_panel && !same_color(GetImageColor(frame, x, y), BLACK);
+        }
+    }
+    EXPECT_EQ(stray, 0);
     UnloadImage(frame);
 }
 
