@@ -23,7 +23,7 @@ extern "C" {
 void __real__Z13casting_spellR6PlayerRSt6vectorI6EnnemySaIS2_EE(Player& player,
                                                                 std::vector<Ennemy>& ennemies);
 void __real__Z16ennemy_use_spellRK5SpellR6PlayerR6Ennemy(const Spell& spell, Player& player,
-                                                          Ennemy& ennemy);
+                                                         Ennemy& ennemy);
 }
 
 namespace {
@@ -144,7 +144,7 @@ void __wrap__Z13casting_spellR6PlayerRSt6vectorI6EnnemySaIS2_EE(Player& player,
 }
 
 void __wrap__Z16ennemy_use_spellRK5SpellR6PlayerR6Ennemy(const Spell& spell, Player& player,
-                                                          Ennemy& ennemy) {
+                                                         Ennemy& ennemy) {
     __real__Z16ennemy_use_spellRK5SpellR6PlayerR6Ennemy(spell, player, ennemy);
     see_player(player);
     see_ennemy(ennemy);

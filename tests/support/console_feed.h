@@ -22,7 +22,8 @@ struct Console_feed {
     std::streambuf* old_out;
 
     explicit Console_feed(const std::string& typed = "")
-        : input(typed), old_in(std::cin.rdbuf(input.rdbuf())), old_out(std::cout.rdbuf(&discarded)) {
+        : input(typed), old_in(std::cin.rdbuf(input.rdbuf())),
+          old_out(std::cout.rdbuf(&discarded)) {
         std::cin.clear();
     }
     ~Console_feed() {
