@@ -5,6 +5,8 @@
 #include <streambuf>
 #include <string>
 
+#include "console_capture.h"
+
 // A stream buffer that accepts every character and keeps none: the game still formats all it
 // prints, but nothing piles up over a long run.
 struct Discarding_buffer : std::streambuf {
@@ -15,24 +17,13 @@ struct Discarding_buffer : std::streambuf {
 
 // Feeds a string to std::cin and throws std::cout away for as long as it lives: for the fuzz
 // target and the benchmarks, which drive many turns and look at the fighters, not the text.
-struct Console_feed {
-    std::istringstream input;
+// Console_capture's destructor puts the console back as it was.
+struct Console_feed : Console_capture {
     Discarding_buffer discarded;
-    std::streambuf* old_in;
-    std::streambuf* old_out;
 
-    explicit Console_feed(const std::string& typed = "")
-        : input(typed), old_in(std::cin.rdbuf(input.rdbuf())),
-          old_out(std::cout.rdbuf(&discarded)) {
-        std::cin.clear();
+    explicit Console_feed(const std::string& typed = "") : Console_capture(typed) {
+        std::cout.rdbuf(&discarded);
     }
-    ~Console_feed() {
-        std::cin.rdbuf(old_in);
-        std::cout.rdbuf(old_out);
-        std::cin.clear();
-    }
-    Console_feed(const Console_feed&) = delete;
-    Console_feed& operator=(const Console_feed&) = delete;
 
     // Replaces what is left to read, as if the player typed this next.
     void type(const std::string& typed) {
