@@ -61,8 +61,10 @@ void print_ennemy(const Ennemy& ennemy) {
 namespace {
 
 // Copies of the book's spells at the given positions, in that order.
-std::vector<Spell> pick_spells(const std::vector<Spell>& book, std::vector<size_t> positions) {
+std::vector<Spell> pick_spells(const std::vector<Spell>& book,
+                               const std::vector<size_t>& positions) {
     std::vector<Spell> picked;
+    picked.reserve(positions.size());
     for (size_t position : positions) {
         picked.push_back(book.at(position));
     }

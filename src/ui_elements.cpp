@@ -39,6 +39,8 @@ static Color caption_color(Button_types type) {
 
 float centred_caption_x(const std::string& caption, float font_size, float centre_x) {
     const int width = MeasureText(caption.c_str(), static_cast<int>(font_size));
+    // Integer halving on purpose: every caption of the game is placed this way.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     return centre_x - static_cast<float>(width / 2);
 }
 
@@ -147,6 +149,7 @@ Ennemy_stats create_ennemy_stats(const Ennemy& ennemy, const std::vector<float>&
     const Font font = GetFontDefault();
     constexpr float name_size = 15.0f;
     const int name_width = MeasureText(ennemy.name.c_str(), static_cast<int>(name_size));
+    // NOLINTNEXTLINE(bugprone-integer-division): centred by integer halving, as every caption
     const Vector2 name_position = {(0.5f * width + panel.x) - static_cast<float>(name_width / 2),
                                    (0.1f * height + panel.y) - name_size / 2.0f};
     // The experience follows the name after a gap of two pixels per byte of the name.

@@ -24,7 +24,7 @@ bool random_success(float probability) {
     return trial(generator);
 }
 
-int32_t random_choice(std::vector<int32_t> list) {
+int32_t random_choice(const std::vector<int32_t>& list) {
     if (list.empty()) {
         return -1;
     }
