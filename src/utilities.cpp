@@ -24,7 +24,9 @@ bool random_success(float probability) {
     return trial(generator);
 }
 
-int32_t random_choice(const std::vector<int32_t>& list) {
+// Works on its own copy of the list; only the copy's length is read.
+// cppcheck-suppress passedByValue
+int32_t random_choice(std::vector<int32_t> list) { // NOLINT(performance-unnecessary-value-param)
     if (list.empty()) {
         return -1;
     }

@@ -15,7 +15,7 @@ bool random_success(float probability);
 
 // A position from 0 to list.size() - 1, each equally likely; only the list's length counts.
 // An empty list has no position: -1.
-int32_t random_choice(const std::vector<int32_t>& list);
+int32_t random_choice(std::vector<int32_t> list);
 
 // Console helpers shared by every screen of the fight.
 

@@ -2,7 +2,6 @@
 // bytes being what the player types. Several fights in a row on one player, as the menu runs
 // them, each on a fresh copy of the roster. After every fight the harness checks what no input
 // may break, and aborts on the first violation so that libFuzzer keeps the input.
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "combat_interface.h"
 #include "console_feed.h"
 #include "ennemy.h"
+#include "main.h"
 #include "player.h"
 #include "raylib.h"
 
@@ -123,13 +123,6 @@ void play_fight(Player& player) {
     expect(ennemies_stats.size() == menu_roster.size(), "the panels changed in number");
 }
 
-void quiet_log(int level, const char* format, va_list args) {
-    if (level >= LOG_WARNING) {
-        std::vfprintf(stderr, format, args);
-        std::fputc('\n', stderr);
-    }
-}
-
 } // namespace
 
 extern "C" {
@@ -153,7 +146,7 @@ void __wrap__Z16ennemy_use_spellRK5SpellR6PlayerR6Ennemy(const Spell& spell, Pla
 // The combat screen is drawn for real: one hidden window for the whole run, no frame cap, so a
 // turn costs its drawing and nothing more.
 int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    SetTraceLogCallback(quiet_log);
+    send_raylib_logs_to_stderr();
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
     InitWindow(1200, 600, "Combat Quorvel fuzz");
     if (!IsWindowReady()) {
