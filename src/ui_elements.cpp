@@ -37,11 +37,14 @@ static Color caption_color(Button_types type) {
     return (type == BLUE_BUTTON || type == GRAY_BUTTON) ? BLACK : WHITE;
 }
 
-float centred_caption_x(const std::string& caption, float font_size, float centre_x) {
-    const int width = MeasureText(caption.c_str(), static_cast<int>(font_size));
+float centred_x(int measured_width, float centre_x) {
     // Integer halving on purpose: every caption of the game is placed this way.
     // NOLINTNEXTLINE(bugprone-integer-division)
-    return centre_x - static_cast<float>(width / 2);
+    return centre_x - static_cast<float>(measured_width / 2);
+}
+
+float centred_caption_x(const std::string& caption, float font_size, float centre_x) {
+    return centred_x(MeasureText(caption.c_str(), static_cast<int>(font_size)), centre_x);
 }
 
 Button create_button(Button_types type, Button_sizes size,
@@ -149,8 +152,7 @@ Ennemy_stats create_ennemy_stats(const Ennemy& ennemy, const std::vector<float>&
     const Font font = GetFontDefault();
     constexpr float name_size = 15.0f;
     const int name_width = MeasureText(ennemy.name.c_str(), static_cast<int>(name_size));
-    // NOLINTNEXTLINE(bugprone-integer-division): centred by integer halving, as every caption
-    const Vector2 name_position = {(0.5f * width + panel.x) - static_cast<float>(name_width / 2),
+    const Vector2 name_position = {centred_x(name_width, 0.5f * width + panel.x),
                                    (0.1f * height + panel.y) - name_size / 2.0f};
     // The experience follows the name after a gap of two pixels per byte of the name.
     const int xp_offset = name_width + 2 * static_cast<int>(ennemy.name.size());

@@ -73,3 +73,5 @@ void draw_ennemy_stats(Ennemy_stats& stats, const Ennemy& ennemy);
 // The x at which a caption measured at font_size starts so that it is centred on centre_x:
 // half the measured width, halved as an integer.
 float centred_caption_x(const std::string& caption, float font_size, float centre_x);
+// The same for a text already measured.
+float centred_x(int measured_width, float centre_x);
