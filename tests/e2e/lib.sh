@@ -38,7 +38,14 @@ start_game() {
         sleep 0.1
     done
     [ -n "$WIN" ] || fail "no window titled 'Combat Quorvel' after 10 s"
-    sleep 0.5
+    # A slow machine may take a while to show the first frame: wait for the menu itself.
+    for i in $(seq 100); do
+        menu_shown && break
+        expect_running "before its menu was shown"
+        sleep 0.1
+    done
+    menu_shown || fail "the window shows no menu after 10 s"
+    sleep 0.2
 }
 
 # A press held across a few frames: raylib only sees a button that stays down for a frame.
