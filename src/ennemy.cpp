@@ -48,8 +48,8 @@ void print_ennemy(const Ennemy& ennemy) {
     print_stat_line("Shield: ", ennemy.shield, ennemy.max_shield);
     print_stat_line("Speed: ", ennemy.speed, ennemy.max_speed);
     print_stat_line("Tame: ", ennemy.tame, ennemy.max_tame);
-    std::cout << "Escape: " << percent_text(ennemy.escape) << std::endl;
-    std::cout << "Menace: " << percent_text(ennemy.menace) << std::endl;
+    print_percent_line("Escape: ", ennemy.escape);
+    print_percent_line("Menace: ", ennemy.menace);
     std::string spells_line = "Spells: ";
     for (const Spell& spell : ennemy.spells) {
         spells_line += spell.name + ", ";

@@ -66,7 +66,7 @@ void print_player(const Player& player) {
     print_stat_line("Mana: ", player.mana, player.max_mana);
     print_stat_line("Energy: ", player.energy, player.max_energy);
     print_stat_line("Speed: ", player.speed, player.max_speed);
-    std::cout << "Escape: " << percent_text(player.escape) << std::endl;
-    std::cout << "Menace: " << percent_text(player.menace) << std::endl;
+    print_percent_line("Escape: ", player.escape);
+    print_percent_line("Menace: ", player.menace);
     std::cout << std::endl;
 }

@@ -60,3 +60,7 @@ std::string name_or_number(const std::vector<std::string>& names, long long inde
 void print_stat_line(const std::string& label, float value, float maximum) {
     std::cout << label << float_text(value) << "/" << float_text(maximum) << std::endl;
 }
+
+void print_percent_line(const std::string& label, float fraction) {
+    std::cout << label << percent_text(fraction) << std::endl;
+}

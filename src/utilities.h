@@ -34,3 +34,6 @@ std::string name_or_number(const std::vector<std::string>& names, long long inde
 
 // One "Label: value/maximum" line of a stat sheet.
 void print_stat_line(const std::string& label, float value, float maximum);
+
+// One "Label: NN%" line of a stat sheet.
+void print_percent_line(const std::string& label, float fraction);
