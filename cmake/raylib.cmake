@@ -5,11 +5,42 @@ set(QUORVEL_DEPS_PREFIX "${CMAKE_SOURCE_DIR}/.deps/prefix")
 
 add_library(quorvel::raylib INTERFACE IMPORTED)
 
+# The game hooks into raylib's GLFW (quick clicks, close requests during a fight), so it must
+# reach the very GLFW that raylib uses: the one built into an installed raylib, or else the
+# shared GLFW that raylib links.
+function(quorvel_link_raylibs_glfw)
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_LIBRARIES quorvel::raylib)
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles([[
+    extern "C" void* glfwGetCurrentContext();
+    int main() { return glfwGetCurrentContext() != nullptr; }]] QUORVEL_RAYLIB_CARRIES_GLFW)
+  if(QUORVEL_RAYLIB_CARRIES_GLFW)
+    return()
+  endif()
+  find_package(glfw3 3.3 QUIET)
+  if(glfw3_FOUND)
+    target_link_libraries(quorvel::raylib INTERFACE glfw)
+    return()
+  endif()
+  find_package(PkgConfig QUIET)
+  if(PKG_CONFIG_FOUND)
+    pkg_check_modules(GLFW_PC QUIET IMPORTED_TARGET glfw3)
+    if(GLFW_PC_FOUND)
+      target_link_libraries(quorvel::raylib INTERFACE PkgConfig::GLFW_PC)
+      return()
+    endif()
+  endif()
+  message(FATAL_ERROR "The installed raylib uses a GLFW that the game cannot link: install "
+                      "GLFW's development files (glfw3 for CMake or pkg-config).")
+endfunction()
+
 find_package(raylib 5.5 QUIET)
 # raylib_DIR is cached: on a second configure it may already point at our own build.
 if(raylib_FOUND AND NOT raylib_DIR MATCHES "^${QUORVEL_DEPS_PREFIX}/")
   message(STATUS "raylib: installed CMake package ${raylib_VERSION}")
   target_link_libraries(quorvel::raylib INTERFACE raylib)
+  quorvel_link_raylibs_glfw()
   return()
 endif()
 
@@ -19,6 +50,7 @@ if(PKG_CONFIG_FOUND)
   if(RAYLIB_PC_FOUND)
     message(STATUS "raylib: installed pkg-config package ${RAYLIB_PC_VERSION}")
     target_link_libraries(quorvel::raylib INTERFACE PkgConfig::RAYLIB_PC)
+    quorvel_link_raylibs_glfw()
     return()
   endif()
 endif()

@@ -1,9 +1,7 @@
 #include "main.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "combat.h"
+#include "desktop.h"
 #include "raylib.h"
 
 void create_menu(std::vector<Button>& buttons, const std::vector<float>& screen_size) {
@@ -14,31 +12,20 @@ void create_menu(std::vector<Button>& buttons, const std::vector<float>& screen_
 
 void handle_menu(std::vector<Button>& buttons, Player& player, std::vector<Ennemy>& roster,
                  bool& running, const std::vector<float>& screen_size) {
-    if (!IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+    if (!left_button_went_down()) {
         return;
     }
     if (CheckCollisionPointRec(GetMousePosition(), buttons[0].rect)) {
         buttons.clear();
+        rearm_console_input();
         init_combat(player, roster, screen_size); // a copy: the roster stays whole for the next
+        forget_mouse_presses(); // a click on the fight's screen is no click on the menu
         create_menu(buttons, screen_size);
         return;
     }
     if (CheckCollisionPointRec(GetMousePosition(), buttons[2].rect)) {
         running = false;
     }
-}
-
-// Standard output carries the fight; raylib's own messages go to standard error.
-static void log_to_stderr(int level, const char* format, va_list args) {
-    const char* label = level >= LOG_ERROR ? "ERROR: " : "WARNING: ";
-    std::fputs(label, stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
-}
-
-void send_raylib_logs_to_stderr() {
-    SetTraceLogCallback(log_to_stderr);
-    SetTraceLogLevel(LOG_WARNING);
 }
 
 #ifndef QUORVEL_NO_ENTRY_POINT
@@ -52,14 +39,18 @@ static std::vector<float> measure_screen() {
     return {static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
 }
 
-int main() {
+int main(int argc, char** argv) {
     // Initialization
+    const int status = handle_command_line(argc, argv);
+    if (status >= 0) {
+        return status;
+    }
+    keep_standard_streams_open();
     send_raylib_logs_to_stderr();
-    InitWindow(1200, 600, "Combat Quorvel");
-    if (!IsWindowReady()) {
-        std::fputs("Combat Quorvel: cannot open the game window (no display?)\n", stderr);
+    if (!open_window(1200, 600, "Combat Quorvel")) {
         return 1;
     }
+    install_desktop_hooks();
     const std::vector<float> screen_size = measure_screen();
     Player player;
     init_default_mage(player);
@@ -71,7 +62,7 @@ int main() {
     bool running = true;
 
     // Main loop
-    while (running && !WindowShouldClose()) {
+    while (running && !close_requested()) {
         handle_menu(buttons, player, roster, running, screen_size);
 
         BeginDrawing();

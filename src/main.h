@@ -13,7 +13,3 @@ void create_menu(std::vector<Button>& buttons, const std::vector<float>& screen_
 // "Play" runs a whole fight inside this call, on a copy of the roster.
 void handle_menu(std::vector<Button>& buttons, Player& player, std::vector<Ennemy>& roster,
                  bool& running, const std::vector<float>& screen_size);
-
-// Standard output carries the fight: raylib's warnings and errors go to standard error, and its
-// information lines nowhere. Call before InitWindow.
-void send_raylib_logs_to_stderr();

@@ -12,6 +12,7 @@
 #include "combat.h"
 #include "combat_interface.h"
 #include "console_feed.h"
+#include "desktop.h"
 #include "ennemy.h"
 #include "main.h"
 #include "player.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop.h"
 #include "main.h"
 #include "raylib.h"
 

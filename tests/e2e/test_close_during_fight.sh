@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# A close request made while a fight waits at the terminal is kept: the fight goes on, its pass
+# is completed, and then the game ends with status 0 instead of going back to the menu. The
+# request comes as a window manager sends it (WM_DELETE_WINDOW), or as Escape in the window.
+source "$(dirname "$0")/lib.sh" "$1"
+here=$(dirname "$0")
+[ -x "${SEND_CLOSE_REQUEST:-}" ] || fail "SEND_CLOSE_REQUEST names no program"
+
+for way in close-button escape; do
+    open_input
+    start_game "$INPUT"
+    click 600 300 # Play
+    wait_turn 1 || fail "$way: the fight ended before its first turn"
+    case $way in
+    close-button) "$SEND_CLOSE_REQUEST" "$WIN" ;;
+    escape) press_key Escape ;;
+    esac
+    send 5 # no action: the fight ends after Arzkalin's turn of this pass
+    wait_exit 5
+    [ "$EXIT_STATUS" = 0 ] || fail "$way: exit status $EXIT_STATUS"
+    head -n 46 "$WORK/stdout" | cmp -s - "$here/first_turn.txt" || fail "$way: first turn block differs"
+    tail -n +47 "$WORK/stdout" >"$WORK/rest.txt"
+    [ "$(sed -n 1p "$WORK/rest.txt")" = "Arzkalin's turn" ] || fail "$way: the pass was not completed"
+    [ "$(wc -l <"$WORK/rest.txt")" = 2 ] || fail "$way: more than the pass: $(cat "$WORK/rest.txt")"
+    exec 7>&-
+    rm -f "$WORK"/*
+done
+echo "close during a fight: ok"
