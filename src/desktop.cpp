@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -78,7 +79,8 @@ void log_to_stderr(int level, const char* format, va_list args) {
     held_logs.push_back(line);
     // raylib writes GLFW's errors as "GLFW: Error: <code> Description: <reason>".
     const char* description = std::strstr(text, "Description: ");
-    if (glfw_reason.empty() && std::strncmp(text, "GLFW: Error:", 12) == 0 && description) {
+    if (glfw_reason.empty() && std::strncmp(text, "GLFW: Error:", 12) == 0 &&
+        description != nullptr) {
         glfw_reason = description + std::strlen("Description: ");
     }
 }
@@ -116,7 +118,7 @@ bool left_press_noted = false;
 bool close_noted = false;
 
 void on_mouse_button(GLFWwindow* window, int button, int action, int mods) {
-    if (raylib_mouse_button) {
+    if (raylib_mouse_button != nullptr) {
         raylib_mouse_button(window, button, action, mods);
     }
     if (button == GLFW_MOUSE_BUTTON_LEFT && action == GLFW_PRESS) {
@@ -126,16 +128,16 @@ void on_mouse_button(GLFWwindow* window, int button, int action, int mods) {
 
 // raylib's key handler asks GLFW to close the window for its exit key (Escape).
 void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
-    if (raylib_key) {
+    if (raylib_key != nullptr) {
         raylib_key(window, key, scancode, action, mods);
     }
-    if (glfwWindowShouldClose(window)) {
+    if (glfwWindowShouldClose(window) != 0) {
         close_noted = true;
     }
 }
 
 void on_close(GLFWwindow* window) {
-    if (raylib_close) {
+    if (raylib_close != nullptr) {
         raylib_close(window);
     }
     close_noted = true;
@@ -201,7 +203,7 @@ bool open_window(int width, int height, const char* title) {
 Image create_game_icon(int size) {
     // Drawn on a 256-unit grid, scaled to the size asked for.
     const auto at = [size](float units) { return units * static_cast<float>(size) / 256.0f; };
-    const auto px = [&at](float units) { return static_cast<int>(at(units) + 0.5f); };
+    const auto px = [&at](float units) { return static_cast<int>(std::lround(at(units))); };
     Image icon = GenImageColor(size, size, BLANK);
     draw_rounded_rectangle(icon, px(8), px(8), px(240), px(40), BLUE);
     draw_rounded_rectangle(icon, px(20), px(20), px(216), px(28), BLACK);

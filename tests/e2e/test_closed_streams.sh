@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The game started with one of its standard streams closed, as `combat_quorvel >&-` does: the
+# display connection must not take the free descriptor. With standard output closed a fight
+# (1, then 5) and Quit end normally; with standard input closed the fight ends at its first turn,
+# as at the end of input; with standard error closed nothing changes.
+source "$(dirname "$0")/lib.sh" "$1"
+here=$(dirname "$0")
+real_game=$GAME
+wrappers=$(mktemp -d)
+trap 'cleanup; rm -rf "$wrappers"' EXIT
+
+# The game behind a wrapper that closes one descriptor; exec keeps the pid that start_game uses.
+closing() { # STREAM REDIRECTION
+    printf '#!/bin/sh\nexec "%s" %s\n' "$real_game" "$2" >"$wrappers/$1"
+    chmod +x "$wrappers/$1"
+    GAME="$wrappers/$1"
+}
+
+wait_combat_screen() {
+    local i
+    for i in $(seq 200); do
+        menu_shown || return 0
+        expect_running "while waiting for the fight's screen"
+        sleep 0.05
+    done
+    fail "the fight's screen did not show"
+}
+
+wait_lines() { # N: the game has written N lines
+    local i
+    for i in $(seq 200); do
+        [ "$(wc -l <"$WORK/stdout")" -ge "$1" ] && return 0
+        expect_running "while waiting for $1 lines of output"
+        sleep 0.05
+    done
+    fail "the game wrote $(wc -l <"$WORK/stdout") lines, not $1"
+}
+
+# A fight of two turns (the spell book, then no action), then Quit.
+fight_and_quit() { # NAME
+    open_input
+    start_game "$INPUT"
+    click 600 300 # Play
+    wait_combat_screen
+    send 1 5
+    wait_menu
+    click 600 420 # Quit
+    wait_exit 5
+    [ "$EXIT_STATUS" = 0 ] || fail "$1: exit status $EXIT_STATUS"
+}
+
+closing stdout '>&-'
+fight_and_quit "standard output closed"
+exec 7>&-
+rm -f "$WORK"/*
+
+closing stderr '2>&-'
+fight_and_quit "standard error closed"
+grep -qx 'Ostrevin le dieu' "$WORK/stdout" || fail "standard error closed: no fight on standard output"
+[ "$(turns_shown)" = 2 ] || fail "standard error closed: $(turns_shown) turns instead of 2"
+exec 7>&-
+rm -f "$WORK"/*
+
+closing stdin '<&-'
+start_game
+click 600 300 # Play
+wait_lines 48
+wait_menu
+head -n 46 "$WORK/stdout" | cmp -s - "$here/first_turn.txt" || fail "standard input closed: first turn differs"
+[ "$(sed -n 47p "$WORK/stdout")" = "Arzkalin's turn" ] || fail "standard input closed: the pass was not completed"
+[ "$(wc -l <"$WORK/stdout")" = 48 ] || fail "standard input closed: more than one turn"
+click 600 420 # Quit
+wait_exit 5
+[ "$EXIT_STATUS" = 0 ] || fail "standard input closed: exit status $EXIT_STATUS"
+echo "closed streams: ok"

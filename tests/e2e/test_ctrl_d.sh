@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# At a terminal, Ctrl-D at a prompt ends that fight only: the next fight waits for the player
+# again, reads his "1" and shows the spell book.
+source "$(dirname "$0")/lib.sh" "$1"
+[ -x "${RUN_IN_PTY:-}" ] || fail "RUN_IN_PTY names no program"
+wrapper=$(mktemp)
+trap 'cleanup; rm -f "$wrapper"' EXIT
+printf '#!/bin/sh\nexec "%s" "%s"\n' "$RUN_IN_PTY" "$GAME" >"$wrapper"
+chmod +x "$wrapper"
+GAME=$wrapper
+
+# wait_output PATTERN COUNT: the game has printed COUNT lines matching PATTERN.
+wait_output() {
+    local i
+    for i in $(seq 200); do
+        [ "$(grep -c -x -- "$1" "$WORK/stdout" || true)" -ge "$2" ] && return 0
+        expect_running "while waiting for '$1'"
+        sleep 0.05
+    done
+    fail "'$1' was not printed $2 times"
+}
+
+open_input
+start_game "$INPUT"
+click 600 300 # Play
+wait_output '3\. Escape' 1
+printf '\004' >&7 # Ctrl-D: the end of input for this fight
+wait_output "Arzkalin's turn" 1
+wait_menu
+
+click 600 300 # Play again: this fight must read the terminal
+wait_output '3\. Escape' 2
+send 1 # the spell book
+wait_output 'Tailwind CSS' 1
+send 5
+wait_menu
+click 600 420 # Quit
+wait_exit 5
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+echo "ctrl-d: ok"
