@@ -31,8 +31,10 @@ function(quorvel_link_raylibs_glfw)
       return()
     endif()
   endif()
-  message(FATAL_ERROR "The installed raylib uses a GLFW that the game cannot link: install "
-                      "GLFW's development files (glfw3 for CMake or pkg-config).")
+  # A shared raylib with its own GLFW hidden inside: the game still plays, without the hooks.
+  message(WARNING "raylib's GLFW cannot be reached: quick clicks and close requests made during a "
+                  "fight will be missed. Install GLFW's development files to have them.")
+  target_compile_definitions(quorvel::raylib INTERFACE QUORVEL_WITHOUT_GLFW_HOOKS)
 endfunction()
 
 find_package(raylib 5.5 QUIET)

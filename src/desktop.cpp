@@ -224,6 +224,7 @@ void install_desktop_hooks() {
     for (Image& icon : icons) {
         UnloadImage(icon);
     }
+#ifndef QUORVEL_WITHOUT_GLFW_HOOKS
     // raylib made its window's context current; null when the linked GLFW is not raylib's own.
     GLFWwindow* window = glfwGetCurrentContext();
     if (window == nullptr) {
@@ -232,6 +233,7 @@ void install_desktop_hooks() {
     raylib_mouse_button = glfwSetMouseButtonCallback(window, on_mouse_button);
     raylib_key = glfwSetKeyCallback(window, on_key);
     raylib_close = glfwSetWindowCloseCallback(window, on_close);
+#endif
 }
 
 bool left_button_went_down() {
