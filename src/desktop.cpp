@@ -111,11 +111,13 @@ void draw_diamond(Image& image, Vector2 centre, float half_width, float half_hei
 
 // --- Hooks into raylib's GLFW handlers ------------------------------------------------------
 
+bool left_press_noted = false;
+bool close_noted = false;
+
+#ifndef QUORVEL_WITHOUT_GLFW_HOOKS
 GLFWmousebuttonfun raylib_mouse_button = nullptr;
 GLFWkeyfun raylib_key = nullptr;
 GLFWwindowclosefun raylib_close = nullptr;
-bool left_press_noted = false;
-bool close_noted = false;
 
 void on_mouse_button(GLFWwindow* window, int button, int action, int mods) {
     if (raylib_mouse_button != nullptr) {
@@ -142,6 +144,7 @@ void on_close(GLFWwindow* window) {
     }
     close_noted = true;
 }
+#endif
 
 } // namespace
 
