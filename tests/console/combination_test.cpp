@@ -49,6 +49,8 @@ TEST_F(Combination_test, Typed_codes_cast_the_spell_they_complete) {
         {"0 0", roster_list + cast("Bubble"), 48, ""},      // end of input keeps the last code
         {"up 1", roster_list + cast("Bubble"), 48, "up 1"}, // a word is 0, four times over
         {"2 up 1", no_spell, 50, "up 1"},                   // 2, 0, 0
+        {"99999999999 1", no_spell, 50, " 1"},              // too large: a code of no spell
+        {"0 -99999999999 1", no_spell, 50, " 1"},
     };
     for (const auto& c : cases) {
         start_fight();

@@ -141,9 +141,10 @@ TEST_F(Use_spell_test, Single_target_spell_hits_the_enemy_picked) {
         {"1\n", false, roster_list, 1, "\n"},
         {"2 7", false, roster_list, 2, " 7"},
         {"3\n-1\n0\n", false, roster_list + roster_list + roster_list, 0, "\n"},
-        {"fire 2\n", false, roster_list, 0, "fire 2\n"}, // not a number: the first enemy
-        {"", false, roster_list, 0, ""},                 // end of input: the first enemy
-        {"2\n", true, roster_list, 0, "2\n"},            // a stream already failed
+        {"fire 2\n", false, roster_list, 0, "fire 2\n"},    // not a number: the first enemy
+        {"99999999999 2\n", false, roster_list, 0, " 2\n"}, // too large: as a word
+        {"", false, roster_list, 0, ""},                    // end of input: the first enemy
+        {"2\n", true, roster_list, 0, "2\n"},               // a stream already failed
     };
     for (const auto& c : cases) {
         start_fight();

@@ -33,7 +33,8 @@ TEST_F(Turn_test, Cast_action_reads_codes_then_a_target) {
 
 TEST_F(Turn_test, Anything_but_an_action_ends_the_fight_silently) {
     // At the end of input too: the previous action must not be replayed.
-    for (const std::string typed : {"0", "4", "-1", "fire", "", "  \n"}) {
+    for (const std::string typed :
+         {"0", "4", "-1", "fire", "", "  \n", "99999999999", "-99999999999"}) {
         running = true;
         action = 1;
         Console_capture capture(typed);
