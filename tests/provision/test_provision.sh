@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# scripts/provision where apt and dpkg are absent: run with a PATH of this machine's tools less the
+# package managers, plus stand-ins for pacman, dnf, apt, sudo and id that record how they are
+# called. raylib is given on purpose (a CMake package or pkg-config file in a temp folder, or the
+# project's own build for the case that builds the game), never found by chance.
+set -euo pipefail
+src=$(cd "$(dirname "$0")/../.." && pwd)
+# The game that scripts/play starts needs a display.
+[ -n "${DISPLAY:-}" ] || exec "$src/scripts/with-display" bash "$0" "$@"
+work=$(mktemp -d)
+game=
+cleanup() {
+  if [ -n "$game" ]; then
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ ! -s "$work/out" ] || { echo "--- provision said:" >&2; cat "$work/out" >&2; }
+  [ ! -s "$work/record" ] || { echo "--- recorded:" >&2; cat "$work/record" >&2; }
+  exit 1
+}
+
+checkout="$work/checkout"
+mkdir -p "$checkout/scripts"
+cp "$src/scripts/provision" "$checkout/scripts/"
+
+# raylib as an installed CMake package, and as pkg-config files of two versions.
+mkdir -p "$work/prefix/lib/cmake/raylib" "$work/pc-5.5" "$work/pc-5.0" "$work/none"
+echo 'set(PACKAGE_VERSION "5.5")' >"$work/prefix/lib/cmake/raylib/raylib-config-version.cmake"
+for v in 5.5 5.0; do
+  printf 'Name: raylib\nDescription: raylib\nVersion: %s\nLibs: -lraylib\nCflags:\n' "$v" >"$work/pc-$v/raylib.pc"
+done
+
+bin="$work/bin"
+# stand_in NAME LINE...: a script in place of a tool (never written through the tool's link).
+stand_in() {
+  local name=$1
+  shift
+  rm -f "${bin:?}/$name"
+  printf '%s\n' '#!/bin/bash' "$@" >"$bin/$name"
+  chmod +x "$bin/$name"
+}
+# make_path MANAGERS LEFT-OUT...: the stand-in PATH with those package managers ("none" for none)
+# and without the tools left out.
+make_path() {
+  local managers=$1 m
+  shift
+  rm -rf "$bin" && mkdir -p "$bin"
+  ln -sf /usr/sbin/* /usr/bin/* "$bin"/
+  rm -f "$bin"/apt* "$bin"/dpkg* "$bin"/{sudo,su,pacman,dnf,yum,zypper}
+  for m in "$@"; do rm -f "${bin:?}/$m"; done
+  for m in $managers; do
+    [ "$m" != none ] || continue
+    [ "$m" != apt ] || m=apt-get
+    # Records its arguments, then "installs" by running ON_INSTALL.
+    stand_in "$m" "echo \"$m \$*\" >>\"\$RECORD\"" 'eval "${ON_INSTALL:-}"'
+  done
+  if [ "$managers" = apt ]; then
+    # dpkg knows every package but those in UNINSTALLED; its packaging tools are there.
+    ln -s /usr/bin/dpkg-deb /usr/bin/dpkg-shlibdeps "$bin"/
+    stand_in dpkg-query '[[ " $UNINSTALLED " == *" ${!#} "* ]] || printf "install ok installed"'
+  fi
+  stand_in sudo 'echo "sudo $*" >>"$RECORD"' \
+    '[ "${SUDO:-}" != refuse ] || { echo "sudo: a password is required" >&2; exit 1; }' \
+    'while [[ $1 == -* ]]; do shift; done' 'exec "$@"'
+}
+not_root() { stand_in id 'echo 1000'; }
+
+# provision [VAR=value...]: runs it in that environment alone; status in rc, output in out.
+provision() {
+  : >"$work/record"
+  rc=0
+  env -i HOME="$work" PATH="$bin" RECORD="$work/record" CMAKE_PREFIX_PATH="$work/prefix" \
+    QUORVEL_PREFIXES="$work/none" PKG_CONFIG_LIBDIR="$work/none" "$@" \
+    bash "$checkout/scripts/provision" </dev/null >"$work/out" 2>&1 || rc=$?
+}
+expect_record() {
+  [ "$(cat "$work/record")" = "$1" ] || fail "$case: expected the stand-ins to record '$1'"
+}
+
+# Everything there, not root: no package manager and no sudo is asked.
+case="everything there"
+make_path "pacman dnf"
+not_root
+provision
+[ "$rc" = 0 ] || fail "$case: status $rc"
+expect_record ""
+[ "$(cat "$work/out")" = "provision: using the installed raylib 5.5 (CMake package)" ] ||
+  fail "$case: unexpected output"
+
+# One thing missing: only its package is asked for, and once "installed" provisioning succeeds.
+# raylib comes from the CMake package, a pkg-config file of 5.5, none, or one of 5.0; where it is
+# what is missing, the install puts a pkg-config file of 5.5 in place.
+# manager | left out | raylib | play only | asked
+while IFS='|' read -r manager left raylib play asked; do
+  case="$manager without ${left:-raylib}${play:+ (play only)}"
+  make_path "$manager" $left
+  settings=(QUORVEL_PLAY_ONLY="$play" ON_INSTALL="ln -sf /usr/bin/$left $bin/$left")
+  rm -rf "$work/pc" && mkdir "$work/pc"
+  case $raylib in
+    cmake) ;;
+    pc-5.5) settings+=(CMAKE_PREFIX_PATH="$work/none" PKG_CONFIG_LIBDIR="$work/pc-5.5") ;;
+    *)
+      [ "$raylib" = none ] || cp "$work/$raylib/raylib.pc" "$work/pc/"
+      settings+=(CMAKE_PREFIX_PATH="$work/none" PKG_CONFIG_LIBDIR="$work/pc" ON_INSTALL="cp $work/pc-5.5/raylib.pc $work/pc/")
+      ;;
+  esac
+  provision "${settings[@]}" UNINSTALLED="$asked"
+  [ "$rc" = 0 ] || fail "$case: status $rc"
+  case $manager in
+    pacman) expect_record "pacman -S --needed --noconfirm $asked" ;;
+    dnf) expect_record "dnf install -y $asked" ;;
+    apt) expect_record "apt-get update -qq
+apt-get install -y -qq --no-install-recommends $asked" ;;
+  esac
+done <<'CASES'
+pacman|xdotool|cmake||xdotool
+dnf|Xvfb|cmake||xorg-x11-server-Xvfb
+pacman|clang-format|cmake||clang
+dnf|xprop|pc-5.5||xprop
+pacman|cmake|cmake|1|cmake
+dnf||none|1|raylib-devel
+pacman||pc-5.0||raylib
+apt|xdotool|cmake||xdotool
+apt|lintian|cmake||lintian
+CASES
+
+case="sudo refused"
+make_path dnf xdotool cmake
+not_root
+provision SUDO=refuse
+[ "$rc" = 1 ] || fail "$case: status $rc"
+grep -q "sudo was refused: install these packages as root: dnf install -y cmake xdotool" "$work/out" ||
+  fail "$case: the message names neither the refusal nor every package"
+expect_record "sudo -n true"
+
+case="no package manager"
+make_path none xdotool cmake
+provision
+[ "$rc" = 1 ] || fail "$case: status $rc"
+[ "$(wc -l <"$work/out")" = 1 ] && grep -q "missing: CMake; xdotool\. There is no apt, pacman, dnf or zypper" "$work/out" ||
+  fail "$case: expected one line naming CMake and xdotool"
+
+# scripts/play with everything there builds the game alone and starts it: its window opens.
+case="play"
+make_path "pacman dnf"
+cp -r "$src/CMakeLists.txt" "$src/cmake" "$src/src" "$src/data" "$checkout/"
+cp "$src/scripts/play" "$src/scripts/build" "$checkout/scripts/"
+settings=()
+if [ -f "$src/.deps/prefix/.built" ]; then
+  ln -s "$src/.deps" "$checkout/.deps"
+else
+  # raylib is the system's own: let it be found.
+  settings=(QUORVEL_PREFIXES="/usr/local /usr" PKG_CONFIG_LIBDIR=/usr/lib/pkgconfig:/usr/share/pkgconfig)
+fi
+: >"$work/record"
+env -i HOME="$work" PATH="$bin" RECORD="$work/record" DISPLAY="$DISPLAY" \
+  CMAKE_PREFIX_PATH="$work/none" QUORVEL_PREFIXES="$work/none" PKG_CONFIG_LIBDIR="$work/none" "${settings[@]}" \
+  bash "$checkout/scripts/play" </dev/null >"$work/stdout" 2>"$work/out" &
+game=$!
+win=
+while kill -0 "$game" 2>/dev/null; do
+  win=$(xdotool search --pid "$game" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
+  [ -z "$win" ] || break
+  sleep 0.2
+done
+[ -n "$win" ] || fail "$case: the game ended before its window opened"
+expect_record ""
+[ "$(cat "$work/out")" = "Building the game…" ] || fail "$case: more than one line on standard error"
+grep -qx 'QUORVEL_TESTS:BOOL=OFF' "$checkout/build/CMakeCache.txt" || fail "$case: the tests were configured"
+echo "provision: ok"
