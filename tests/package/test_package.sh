@@ -69,16 +69,11 @@ top="$WORK/tar/$(basename "$tarball" .tar.gz)"
 listing "$top" | diff -u "$WORK/deb.list" - || fail "tarball's tree differs from the package's"
 diff -r "$WORK/deb" "$top" || fail "tarball's files differ from the package's"
 
-# Everything it links is found, and started from elsewhere the unpacked game shows its menu.
+# Everything it links is found, and started from elsewhere the unpacked game shows its menu and
+# quits, as the built one does.
 if ldd "$WORK/deb/usr/games/combat_quorvel" | grep 'not found'; then
     fail "unresolved libraries"
 fi
-GAME="$WORK/deb/usr/games/combat_quorvel"
-cd "$WORK"
-start_game
-shot unpacked
-expect_pixel unpacked 527 264 0,121,241 # the Play button
-click 600 420                           # Quit
-wait_exit 5
-[ "$EXIT_STATUS" = 0 ] || fail "Quit: exit status $EXIT_STATUS"
+(cd "$WORK" && bash "$root/tests/e2e/test_menu.sh" "$WORK/deb/usr/games/combat_quorvel") ||
+    fail "the unpacked game's menu"
 echo "package: ok"
