@@ -1,0 +1,68 @@
+# The documents every installed copy carries, and cpack's description of the Debian package and
+# of the tarball of the same tree. Both packages hold exactly what cmake --install installs;
+# scripts/package configures a Release build with prefix /usr and the game in /usr/games.
+set(QUORVEL_PACKAGE combat-quorvel)
+set(QUORVEL_MAINTAINER "Combat Quorvel developers <maintainers@users.noreply.c-seed-6ceae1cc.example>")
+set(QUORVEL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${QUORVEL_PACKAGE})
+
+# A Debian package without a licence still states who holds the copyright.
+install(FILES data/copyright DESTINATION ${QUORVEL_DOCDIR})
+
+# Debian wants a changelog in every package, compressed without a timestamp. Its date honours
+# SOURCE_DATE_EPOCH, which scripts/package sets to the last commit's, so that a checkout always
+# gives the same file.
+string(TIMESTAMP QUORVEL_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+file(WRITE "${CMAKE_BINARY_DIR}/changelog"
+     "${QUORVEL_PACKAGE} (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
+     "  * Combat Quorvel ${PROJECT_VERSION}.\n\n"
+     " -- ${QUORVEL_MAINTAINER}  ${QUORVEL_CHANGELOG_DATE}\n")
+find_program(QUORVEL_GZIP gzip)
+if(NOT QUORVEL_GZIP)
+  message(FATAL_ERROR "gzip was not found; it compresses the changelog that is installed")
+endif()
+execute_process(COMMAND "${QUORVEL_GZIP}" -9nkf changelog WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+                RESULT_VARIABLE gzip_status)
+if(NOT gzip_status EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress ${CMAKE_BINARY_DIR}/changelog")
+endif()
+install(FILES "${CMAKE_BINARY_DIR}/changelog.gz" DESTINATION ${QUORVEL_DOCDIR})
+
+set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_PACKAGE_NAME ${QUORVEL_PACKAGE})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${QUORVEL_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based fight of one mage against three enemies")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Combat Quorvel is a small turn-based fight for the desktop. A window shows
+the main menu; Play starts a fight of one mage, Ostrevin le dieu, against
+three enemies. The fight itself is played on the terminal that started the
+game: the stat sheets, the action menu and every outcome are printed there,
+and you answer with numbers. Meanwhile the window shows one status panel per
+enemy.")
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+# Debian asks for stripped executables; the symbols stay in the build folder.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# GLFW, linked into the game with the raylib built into .deps, opens the GL library and the X11
+# extensions at run time, where dpkg-shlibdeps cannot see them: GL is needed for any window, the
+# extensions for the cursor, the mouse and the monitors. A system raylib brings its own.
+if(raylib_DIR MATCHES "^${QUORVEL_DEPS_PREFIX}/")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1, libxi6, libxinerama1, libxrandr2")
+endif()
+
+# The tarball: the Debian package's tree, /usr included, in one folder named after it.
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE QUORVEL_ARCH
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT QUORVEL_ARCH)
+  set(QUORVEL_ARCH ${CMAKE_SYSTEM_PROCESSOR})
+endif()
+set(CPACK_PACKAGE_FILE_NAME "${QUORVEL_PACKAGE}_${PROJECT_VERSION}_${QUORVEL_ARCH}")
+set(CPACK_SET_DESTDIR ON)
+
+include(CPack)
