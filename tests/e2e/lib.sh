@@ -24,28 +24,34 @@ fail() {
     exit 1
 }
 
+# wait_for WHAT COMMAND...: polls COMMAND until it succeeds. Fails, naming WHAT, when the game
+# ends first or after WAIT_LIMIT seconds: generous, as a sanitizer build on two busy cores is slow,
+# and a passing run never waits for the limit.
+WAIT_LIMIT=${WAIT_LIMIT:-30}
+wait_for() {
+    local what=$1 deadline=$((SECONDS + WAIT_LIMIT))
+    shift
+    until "$@"; do
+        expect_running "while waiting for $what"
+        [ "$SECONDS" -lt "$deadline" ] || fail "no $what after $WAIT_LIMIT s"
+        sleep 0.05
+    done
+}
+
+window_found() {
+    WIN=$(xdotool search --pid "$GAME_PID" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
+    [ -n "$WIN" ]
+}
+
 # start_game [input file]: starts the game with that standard input (default: none at all)
-# and waits for its window to show its first frames.
+# and waits for its window to show the menu.
 start_game() {
     local input=${1:-/dev/null}
     "$GAME" <"$input" >"$WORK/stdout" 2>"$WORK/stderr" &
     GAME_PID=$!
-    local i
-    for i in $(seq 100); do
-        WIN=$(xdotool search --pid "$GAME_PID" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
-        [ -n "$WIN" ] && break
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window opened"
-        sleep 0.1
-    done
-    [ -n "$WIN" ] || fail "no window titled 'Combat Quorvel' after 10 s"
+    wait_for "window titled 'Combat Quorvel'" window_found
     # A slow machine may take a while to show the first frame: wait for the menu itself.
-    for i in $(seq 100); do
-        menu_shown && break
-        expect_running "before its menu was shown"
-        sleep 0.1
-    done
-    menu_shown || fail "the window shows no menu after 10 s"
-    sleep 0.2
+    wait_for "menu in the window" menu_shown
 }
 
 # A press held across a few frames: raylib only sees a button that stays down for a frame.
@@ -90,19 +96,18 @@ same_shots() {
     [ "$diff" = 0 ] || fail "screenshots $1 and $2 differ in $diff pixels"
 }
 
-# wait_exit SECONDS: waits for the game to end; its status goes to EXIT_STATUS.
+# wait_exit [SECONDS]: waits for the game to end (at most WAIT_LIMIT s by default); its status
+# goes to EXIT_STATUS.
 wait_exit() {
-    local i
-    for i in $(seq $(($1 * 10))); do
-        if ! kill -0 "$GAME_PID" 2>/dev/null; then
-            EXIT_STATUS=0
-            wait "$GAME_PID" || EXIT_STATUS=$?
-            GAME_PID=
-            return 0
-        fi
-        sleep 0.1
+    local limit=${1:-$WAIT_LIMIT}
+    local deadline=$((SECONDS + limit))
+    while kill -0 "$GAME_PID" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs after $limit s"
+        sleep 0.05
     done
-    fail "the game still runs after $1 s"
+    EXIT_STATUS=0
+    wait "$GAME_PID" || EXIT_STATUS=$?
+    GAME_PID=
 }
 
 expect_running() {
@@ -133,23 +138,13 @@ menu_shown() {
 
 # wait_turn N: waits until the game shows its Nth player turn (status 0) or the menu is back
 # (status 1).
+turn_or_menu() { [ "$(turns_shown)" -ge "$1" ] || menu_shown; }
 wait_turn() {
-    local i
-    for i in $(seq 100); do
-        [ "$(turns_shown)" -ge "$1" ] && { sleep 0.3; return 0; }
-        menu_shown && return 1
-        expect_running "while waiting for turn $1"
-        sleep 0.1
-    done
-    fail "neither turn $1 nor the menu after 10 s"
+    wait_for "turn $1 nor the menu" turn_or_menu "$1"
+    [ "$(turns_shown)" -ge "$1" ] || return 1
+    sleep 0.3 # the prompt is printed just before the game reads: let it reach the read
 }
 
 wait_menu() {
-    local i
-    for i in $(seq 100); do
-        menu_shown && return 0
-        expect_running "while waiting for the menu"
-        sleep 0.1
-    done
-    fail "the menu did not come back after 10 s"
+    wait_for "menu back in the window" menu_shown
 }

@@ -4,6 +4,6 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 start_game
 press_key Escape
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "Escape: exit status $EXIT_STATUS"
 echo "close: ok"

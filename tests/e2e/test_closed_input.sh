@@ -20,6 +20,6 @@ sed -n 2p "$WORK/rest.txt" | grep -Eqx 'Arzkalin (casts|fails) (Tsunami|Rolling 
 [ "$(wc -l <"$WORK/rest.txt")" = 2 ] || fail "more after the end of input: $(cat "$WORK/rest.txt")"
 
 click 600 420
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "closed input: ok"

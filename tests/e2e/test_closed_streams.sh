@@ -16,24 +16,14 @@ closing() { # STREAM REDIRECTION
     GAME="$wrappers/$1"
 }
 
+combat_screen_shown() { ! menu_shown; }
 wait_combat_screen() {
-    local i
-    for i in $(seq 200); do
-        menu_shown || return 0
-        expect_running "while waiting for the fight's screen"
-        sleep 0.05
-    done
-    fail "the fight's screen did not show"
+    wait_for "fight's screen" combat_screen_shown
 }
 
+lines_written() { [ "$(wc -l <"$WORK/stdout")" -ge "$1" ]; }
 wait_lines() { # N: the game has written N lines
-    local i
-    for i in $(seq 200); do
-        [ "$(wc -l <"$WORK/stdout")" -ge "$1" ] && return 0
-        expect_running "while waiting for $1 lines of output"
-        sleep 0.05
-    done
-    fail "the game wrote $(wc -l <"$WORK/stdout") lines, not $1"
+    wait_for "$1 lines of output" lines_written "$1"
 }
 
 # A fight of two turns (the spell book, then no action), then Quit.
@@ -45,7 +35,7 @@ fight_and_quit() { # NAME
     send 1 5
     wait_menu
     click 600 420 # Quit
-    wait_exit 5
+    wait_exit
     [ "$EXIT_STATUS" = 0 ] || fail "$1: exit status $EXIT_STATUS"
 }
 
@@ -70,6 +60,6 @@ head -n 46 "$WORK/stdout" | cmp -s - "$here/first_turn.txt" || fail "standard in
 [ "$(sed -n 47p "$WORK/stdout")" = "Arzkalin's turn" ] || fail "standard input closed: the pass was not completed"
 [ "$(wc -l <"$WORK/stdout")" = 48 ] || fail "standard input closed: more than one turn"
 click 600 420 # Quit
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "standard input closed: exit status $EXIT_STATUS"
 echo "closed streams: ok"

@@ -10,14 +10,9 @@ chmod +x "$wrapper"
 GAME=$wrapper
 
 # wait_output PATTERN COUNT: the game has printed COUNT lines matching PATTERN.
+printed() { [ "$(grep -c -x -- "$1" "$WORK/stdout" || true)" -ge "$2" ]; }
 wait_output() {
-    local i
-    for i in $(seq 200); do
-        [ "$(grep -c -x -- "$1" "$WORK/stdout" || true)" -ge "$2" ] && return 0
-        expect_running "while waiting for '$1'"
-        sleep 0.05
-    done
-    fail "'$1' was not printed $2 times"
+    wait_for "'$1' printed $2 times" printed "$1" "$2"
 }
 
 open_input
@@ -35,6 +30,6 @@ wait_output 'Tailwind CSS' 1
 send 5
 wait_menu
 click 600 420 # Quit
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "ctrl-d: ok"

@@ -19,6 +19,6 @@ for size in 32 64 128; do
 done
 
 click 600 420 # Quit
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 echo "desktop identity: ok"

@@ -61,7 +61,7 @@ fight_once() {
     wait_menu
 
     click 600 420 # Quit
-    wait_exit 5
+    wait_exit
     [ "$EXIT_STATUS" = 0 ] || fail "Quit after two fights: exit status $EXIT_STATUS"
     return 0
 }

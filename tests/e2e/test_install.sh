@@ -24,6 +24,6 @@ start_game
 shot installed
 expect_pixel installed 527 264 0,121,241 # the Play button
 click 600 420                            # Quit
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "Quit: exit status $EXIT_STATUS"
 echo "install: ok"

@@ -32,7 +32,7 @@ shot after
 same_shots menu after
 
 click 600 420  # Quit
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "Quit: exit status $EXIT_STATUS"
 [ ! -s "$WORK/stdout" ] || fail "the menu wrote to standard output: $(head -c 300 "$WORK/stdout")"
 echo "menu: ok"

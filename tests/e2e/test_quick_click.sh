@@ -8,14 +8,9 @@ quick_click() {
 }
 
 # The menu stays on screen until the game has seen the click: wait for the fight's own turn.
+turn_shown() { [ "$(turns_shown)" -ge "$1" ]; }
 wait_fight_turn() {
-    local i
-    for i in $(seq 200); do
-        [ "$(turns_shown)" -ge "$1" ] && return 0
-        expect_running "while waiting for turn $1"
-        sleep 0.05
-    done
-    fail "quick click $1 on Play started no fight"
+    wait_for "turn $1: quick click $1 on Play started no fight" turn_shown "$1"
 }
 
 open_input
@@ -35,6 +30,6 @@ same_shots menu after
 [ "$(turns_shown)" = 10 ] || fail "ten quick clicks started $(turns_shown) fights"
 
 quick_click 600 420 # Quit
-wait_exit 5
+wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "quick click on Quit: exit status $EXIT_STATUS"
 echo "quick click: ok"
