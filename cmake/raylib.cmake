@@ -6,8 +6,9 @@ set(QUORVEL_DEPS_PREFIX "${CMAKE_SOURCE_DIR}/.deps/prefix")
 add_library(quorvel::raylib INTERFACE IMPORTED)
 
 # The game hooks into raylib's GLFW (quick clicks, close requests during a fight), so it must
-# reach the very GLFW that raylib uses: the one built into an installed raylib, or else the
-# shared GLFW that raylib links.
+# reach the very GLFW that raylib uses. A raylib that links GLFW in, or shows GLFW's functions,
+# gives them at link time; otherwise (a shared raylib with a shared GLFW) the game looks them up
+# among the libraries loaded at run time. Linking a GLFW found here could give a second GLFW.
 function(quorvel_link_raylibs_glfw)
   include(CheckCXXSourceCompiles)
   set(CMAKE_REQUIRED_LIBRARIES quorvel::raylib)
@@ -15,26 +16,11 @@ function(quorvel_link_raylibs_glfw)
   check_cxx_source_compiles([[
     extern "C" void* glfwGetCurrentContext();
     int main() { return glfwGetCurrentContext() != nullptr; }]] QUORVEL_RAYLIB_CARRIES_GLFW)
-  if(QUORVEL_RAYLIB_CARRIES_GLFW)
-    return()
+  if(NOT QUORVEL_RAYLIB_CARRIES_GLFW)
+    message(STATUS "raylib: its GLFW is looked up at run time")
+    target_compile_definitions(quorvel::raylib INTERFACE QUORVEL_FIND_GLFW_AT_RUN_TIME)
+    target_link_libraries(quorvel::raylib INTERFACE ${CMAKE_DL_LIBS})
   endif()
-  find_package(glfw3 3.3 QUIET)
-  if(glfw3_FOUND)
-    target_link_libraries(quorvel::raylib INTERFACE glfw)
-    return()
-  endif()
-  find_package(PkgConfig QUIET)
-  if(PKG_CONFIG_FOUND)
-    pkg_check_modules(GLFW_PC QUIET IMPORTED_TARGET glfw3)
-    if(GLFW_PC_FOUND)
-      target_link_libraries(quorvel::raylib INTERFACE PkgConfig::GLFW_PC)
-      return()
-    endif()
-  endif()
-  # A shared raylib with its own GLFW hidden inside: the game still plays, without the hooks.
-  message(WARNING "raylib's GLFW cannot be reached: quick clicks and close requests made during a "
-                  "fight will be missed. Install GLFW's development files to have them.")
-  target_compile_definitions(quorvel::raylib INTERFACE QUORVEL_WITHOUT_GLFW_HOOKS)
 endfunction()
 
 find_package(raylib 5.5 QUIET)

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <iostream>
 #include <string>
@@ -16,17 +17,19 @@
 #endif
 
 // The few GLFW calls the hooks need, declared here rather than from GLFW's header: a raylib
-// package may carry GLFW inside it and ship no header. The build links the GLFW that raylib uses.
+// package may carry GLFW inside it and ship no header.
 extern "C" {
 struct GLFWwindow;
 typedef void (*GLFWmousebuttonfun)(GLFWwindow*, int, int, int);
 typedef void (*GLFWkeyfun)(GLFWwindow*, int, int, int, int);
 typedef void (*GLFWwindowclosefun)(GLFWwindow*);
+#ifndef QUORVEL_FIND_GLFW_AT_RUN_TIME
 GLFWwindow* glfwGetCurrentContext(void);
 int glfwWindowShouldClose(GLFWwindow* window);
 GLFWmousebuttonfun glfwSetMouseButtonCallback(GLFWwindow* window, GLFWmousebuttonfun callback);
 GLFWkeyfun glfwSetKeyCallback(GLFWwindow* window, GLFWkeyfun callback);
 GLFWwindowclosefun glfwSetWindowCloseCallback(GLFWwindow* window, GLFWwindowclosefun callback);
+#endif
 }
 
 namespace {
@@ -114,7 +117,46 @@ void draw_diamond(Image& image, Vector2 centre, float half_width, float half_hei
 bool left_press_noted = false;
 bool close_noted = false;
 
-#ifndef QUORVEL_WITHOUT_GLFW_HOOKS
+// The GLFW calls, from the very GLFW that raylib uses. A static raylib brings its GLFW into the
+// game at link time. A shared raylib loads its GLFW as a library of its own, where it is looked
+// up at run time; linking some other GLFW would give a second one, which has no window.
+struct Glfw_calls {
+    GLFWwindow* (*get_current_context)();
+    int (*window_should_close)(GLFWwindow*);
+    GLFWmousebuttonfun (*set_mouse_button_callback)(GLFWwindow*, GLFWmousebuttonfun);
+    GLFWkeyfun (*set_key_callback)(GLFWwindow*, GLFWkeyfun);
+    GLFWwindowclosefun (*set_window_close_callback)(GLFWwindow*, GLFWwindowclosefun);
+};
+
+#ifdef QUORVEL_FIND_GLFW_AT_RUN_TIME
+template <typename Function> void look_up(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// All null when raylib keeps its GLFW hidden inside it: the game then plays without the hooks.
+Glfw_calls raylibs_glfw() {
+    Glfw_calls calls{};
+    look_up(calls.get_current_context, "glfwGetCurrentContext");
+    look_up(calls.window_should_close, "glfwWindowShouldClose");
+    look_up(calls.set_mouse_button_callback, "glfwSetMouseButtonCallback");
+    look_up(calls.set_key_callback, "glfwSetKeyCallback");
+    look_up(calls.set_window_close_callback, "glfwSetWindowCloseCallback");
+    return calls;
+}
+#else
+Glfw_calls raylibs_glfw() {
+    return {glfwGetCurrentContext, glfwWindowShouldClose, glfwSetMouseButtonCallback, glfwSetKeyCallback,
+            glfwSetWindowCloseCallback};
+}
+#endif
+
+bool complete(const Glfw_calls& calls) {
+    return calls.get_current_context != nullptr && calls.window_should_close != nullptr &&
+           calls.set_mouse_button_callback != nullptr && calls.set_key_callback != nullptr &&
+           calls.set_window_close_callback != nullptr;
+}
+
+Glfw_calls glfw{};
 GLFWmousebuttonfun raylib_mouse_button = nullptr;
 GLFWkeyfun raylib_key = nullptr;
 GLFWwindowclosefun raylib_close = nullptr;
@@ -133,7 +175,7 @@ void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
     if (raylib_key != nullptr) {
         raylib_key(window, key, scancode, action, mods);
     }
-    if (glfwWindowShouldClose(window) != 0) {
+    if (glfw.window_should_close(window) != 0) {
         close_noted = true;
     }
 }
@@ -144,7 +186,6 @@ void on_close(GLFWwindow* window) {
     }
     close_noted = true;
 }
-#endif
 
 } // namespace
 
@@ -227,16 +268,18 @@ void install_desktop_hooks() {
     for (Image& icon : icons) {
         UnloadImage(icon);
     }
-#ifndef QUORVEL_WITHOUT_GLFW_HOOKS
-    // raylib made its window's context current; null when the linked GLFW is not raylib's own.
-    GLFWwindow* window = glfwGetCurrentContext();
+    glfw = raylibs_glfw();
+    if (!complete(glfw)) {
+        return;
+    }
+    // raylib made its window's context current.
+    GLFWwindow* window = glfw.get_current_context();
     if (window == nullptr) {
         return;
     }
-    raylib_mouse_button = glfwSetMouseButtonCallback(window, on_mouse_button);
-    raylib_key = glfwSetKeyCallback(window, on_key);
-    raylib_close = glfwSetWindowCloseCallback(window, on_close);
-#endif
+    raylib_mouse_button = glfw.set_mouse_button_callback(window, on_mouse_button);
+    raylib_key = glfw.set_key_callback(window, on_key);
+    raylib_close = glfw.set_window_close_callback(window, on_close);
 }
 
 bool left_button_went_down() {
