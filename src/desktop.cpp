@@ -145,8 +145,8 @@ Glfw_calls raylibs_glfw() {
 }
 #else
 Glfw_calls raylibs_glfw() {
-    return {glfwGetCurrentContext, glfwWindowShouldClose, glfwSetMouseButtonCallback, glfwSetKeyCallback,
-            glfwSetWindowCloseCallback};
+    return {glfwGetCurrentContext, glfwWindowShouldClose, glfwSetMouseButtonCallback,
+            glfwSetKeyCallback, glfwSetWindowCloseCallback};
 }
 #endif
 
