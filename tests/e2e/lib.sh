@@ -132,7 +132,8 @@ turns_shown() {
 
 # The "Play" button's left strip, where no panel ever is: blue only while the menu shows.
 menu_shown() {
-    shot probe
+    # A window that is being unmapped or closed cannot be read: that is "not shown", quietly.
+    shot probe 2>/dev/null || return 1
     [ "$(pixel probe 530 300)" = 0,121,241 ]
 }
 
