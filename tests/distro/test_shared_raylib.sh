@@ -13,6 +13,7 @@ if [ ! -d "$src/raylib" ] || [ ! -d "$src/glfw3" ]; then
     exit 77
 fi
 prefix="$out/prefix"
+mkdir -p "$prefix"
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # build NAME SOURCE CMAKE_OPTIONS...: a shared library into the prefix, once.
