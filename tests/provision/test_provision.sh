@@ -95,11 +95,15 @@ expect_record ""
 # One thing missing: only its package is asked for, and once "installed" provisioning succeeds.
 # raylib comes from the CMake package, a pkg-config file of 5.5, none, or one of 5.0; where it is
 # what is missing, the install puts a pkg-config file of 5.5 in place.
-# manager | left out | raylib | play only | asked
+# manager | left out | raylib | for what (play, package; all by default) | asked
 while IFS='|' read -r manager left raylib play asked; do
-  case="$manager without ${left:-raylib}${play:+ (play only)}"
+  case="$manager without ${left:-raylib}${play:+ (for $play)}"
   make_path "$manager" $left
-  settings=(QUORVEL_PLAY_ONLY="$play" ON_INSTALL="ln -sf /usr/bin/$left $bin/$left")
+  settings=(ON_INSTALL="ln -sf /usr/bin/$left $bin/$left")
+  case $play in
+    play) settings+=(QUORVEL_PLAY_ONLY=1) ;;
+    package) settings+=(QUORVEL_PLAY_ONLY=1 QUORVEL_PACKAGING=1) ;;
+  esac
   rm -rf "$work/pc" && mkdir "$work/pc"
   case $raylib in
     cmake) ;;
@@ -122,11 +126,12 @@ pacman|xdotool|cmake||xdotool
 dnf|Xvfb|cmake||xorg-x11-server-Xvfb
 pacman|clang-format|cmake||clang
 dnf|xprop|pc-5.5||xprop
-pacman|cmake|cmake|1|cmake
-dnf||none|1|raylib-devel
+pacman|cmake|cmake|play|cmake
+dnf||none|play|raylib-devel
 pacman||pc-5.0||raylib
 apt|xdotool|cmake||xdotool
 apt|lintian|cmake||lintian
+apt|lintian|cmake|package|lintian
 CASES
 
 case="sudo refused"
