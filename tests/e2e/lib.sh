@@ -3,7 +3,9 @@
 set -euo pipefail
 
 GAME=$1
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=$(mktemp -d)
+WRAPPERS=$(mktemp -d) # outside WORK, which tests empty between their cases
 GAME_PID=
 WIN=
 
@@ -11,7 +13,7 @@ cleanup() {
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
         kill "$GAME_PID" 2>/dev/null || true
     fi
-    rm -rf "$WORK"
+    rm -rf "$WORK" "$WRAPPERS"
 }
 trap cleanup EXIT
 
@@ -36,6 +38,14 @@ wait_for() {
         [ "$SECONDS" -lt "$deadline" ] || fail "no $what after $WAIT_LIMIT s"
         sleep 0.05
     done
+}
+
+# wrap_game NAME COMMAND: GAME becomes a script that runs the shell COMMAND with exec, which
+# keeps the pid that start_game watches.
+wrap_game() {
+    printf '#!/bin/sh\nexec %s\n' "$2" >"$WRAPPERS/$1"
+    chmod +x "$WRAPPERS/$1"
+    GAME="$WRAPPERS/$1"
 }
 
 window_found() {
@@ -139,13 +149,26 @@ menu_shown() {
 
 # wait_turn N: waits until the game shows its Nth player turn (status 0) or the menu is back
 # (status 1).
-turn_or_menu() { [ "$(turns_shown)" -ge "$1" ] || menu_shown; }
+turn_reached() { [ "$(turns_shown)" -ge "$1" ]; }
+turn_or_menu() { turn_reached "$1" || menu_shown; }
 wait_turn() {
     wait_for "turn $1 nor the menu" turn_or_menu "$1"
-    [ "$(turns_shown)" -ge "$1" ] || return 1
+    turn_reached "$1" || return 1
     sleep 0.3 # the prompt is printed just before the game reads: let it reach the read
 }
 
 wait_menu() {
     wait_for "menu back in the window" menu_shown
+}
+
+# expect_ended_at_first_turn LABEL: the output is the first turn's block, then the rest of that
+# pass (Arzkalin's turn and his cast), and nothing more: the fight ended at the mage's first turn.
+expect_ended_at_first_turn() {
+    local rest="$WORK/rest.txt"
+    head -n 46 "$WORK/stdout" | cmp -s - "$E2E_DIR/first_turn.txt" || fail "$1: first turn block differs"
+    tail -n +47 "$WORK/stdout" >"$rest"
+    [ "$(sed -n 1p "$rest")" = "Arzkalin's turn" ] || fail "$1: the pass was not completed"
+    sed -n 2p "$rest" | grep -Eqx 'Arzkalin (casts|fails) (Tsunami|Rolling Rock|Lightning)' ||
+        fail "$1: Arzkalin's cast line: $(sed -n 2p "$rest")"
+    [ "$(wc -l <"$rest")" = 2 ] || fail "$1: more than the pass: $(cat "$rest")"
 }

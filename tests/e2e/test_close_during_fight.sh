@@ -3,7 +3,6 @@
 # is completed, and then the game ends with status 0 instead of going back to the menu. The
 # request comes as a window manager sends it (WM_DELETE_WINDOW), or as Escape in the window.
 source "$(dirname "$0")/lib.sh" "$1"
-here=$(dirname "$0")
 [ -x "${SEND_CLOSE_REQUEST:-}" ] || fail "SEND_CLOSE_REQUEST names no program"
 
 for way in close-button escape; do
@@ -18,10 +17,7 @@ for way in close-button escape; do
     send 5 # no action: the fight ends after Arzkalin's turn of this pass
     wait_exit 5
     [ "$EXIT_STATUS" = 0 ] || fail "$way: exit status $EXIT_STATUS"
-    head -n 46 "$WORK/stdout" | cmp -s - "$here/first_turn.txt" || fail "$way: first turn block differs"
-    tail -n +47 "$WORK/stdout" >"$WORK/rest.txt"
-    [ "$(sed -n 1p "$WORK/rest.txt")" = "Arzkalin's turn" ] || fail "$way: the pass was not completed"
-    [ "$(wc -l <"$WORK/rest.txt")" = 2 ] || fail "$way: more than the pass: $(cat "$WORK/rest.txt")"
+    expect_ended_at_first_turn "$way"
     exec 7>&-
     rm -f "$WORK"/*
 done

@@ -4,16 +4,11 @@
 # (1, then 5) and Quit end normally; with standard input closed the fight ends at its first turn,
 # as at the end of input; with standard error closed nothing changes.
 source "$(dirname "$0")/lib.sh" "$1"
-here=$(dirname "$0")
 real_game=$GAME
-wrappers=$(mktemp -d)
-trap 'cleanup; rm -rf "$wrappers"' EXIT
 
-# The game behind a wrapper that closes one descriptor; exec keeps the pid that start_game uses.
+# The game behind a wrapper that closes one descriptor.
 closing() { # STREAM REDIRECTION
-    printf '#!/bin/sh\nexec "%s" %s\n' "$real_game" "$2" >"$wrappers/$1"
-    chmod +x "$wrappers/$1"
-    GAME="$wrappers/$1"
+    wrap_game "$1" "\"$real_game\" $2"
 }
 
 combat_screen_shown() { ! menu_shown; }
@@ -56,9 +51,7 @@ start_game
 click 600 300 # Play
 wait_lines 48
 wait_menu
-head -n 46 "$WORK/stdout" | cmp -s - "$here/first_turn.txt" || fail "standard input closed: first turn differs"
-[ "$(sed -n 47p "$WORK/stdout")" = "Arzkalin's turn" ] || fail "standard input closed: the pass was not completed"
-[ "$(wc -l <"$WORK/stdout")" = 48 ] || fail "standard input closed: more than one turn"
+expect_ended_at_first_turn "standard input closed"
 click 600 420 # Quit
 wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "standard input closed: exit status $EXIT_STATUS"

@@ -3,11 +3,7 @@
 # again, reads his "1" and shows the spell book.
 source "$(dirname "$0")/lib.sh" "$1"
 [ -x "${RUN_IN_PTY:-}" ] || fail "RUN_IN_PTY names no program"
-wrapper=$(mktemp)
-trap 'cleanup; rm -f "$wrapper"' EXIT
-printf '#!/bin/sh\nexec "%s" "%s"\n' "$RUN_IN_PTY" "$GAME" >"$wrapper"
-chmod +x "$wrapper"
-GAME=$wrapper
+wrap_game pty "\"$RUN_IN_PTY\" \"$GAME\""
 
 # wait_output PATTERN COUNT: the game has printed COUNT lines matching PATTERN.
 printed() { [ "$(grep -c -x -- "$1" "$WORK/stdout" || true)" -ge "$2" ]; }

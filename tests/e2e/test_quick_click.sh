@@ -8,9 +8,8 @@ quick_click() {
 }
 
 # The menu stays on screen until the game has seen the click: wait for the fight's own turn.
-turn_shown() { [ "$(turns_shown)" -ge "$1" ]; }
 wait_fight_turn() {
-    wait_for "turn $1: quick click $1 on Play started no fight" turn_shown "$1"
+    wait_for "turn $1: quick click $1 on Play started no fight" turn_reached "$1"
 }
 
 open_input
