@@ -2,22 +2,12 @@
 
 #include <algorithm>
 #include <iostream>
-#include <limits>
 
 #include "combat_interface.h"
 #include "interfaces.h"
 #include "utilities.h"
 
 namespace {
-
-// A word typed at an earlier read leaves std::cin failed; drop that line so one typo cannot end
-// every fight that follows. At the end of input there is nothing to recover.
-void recover_from_typo() {
-    if (std::cin.fail() && !std::cin.eof()) {
-        std::cin.clear();
-        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-}
 
 // A fighter is defeated at exactly 0 health: the damage rule never goes below it.
 bool is_defeated(const Ennemy& ennemy) {
@@ -90,11 +80,8 @@ void check_deads(Player& player, std::vector<Ennemy>& ennemies, bool& running) {
 
 void player_turn(Player& player, std::vector<Ennemy>& ennemies, bool& running, int& action) {
     display_combat_menu(player, ennemies);
-    recover_from_typo();
     // No number (a word, or the end of input) ends the fight; never replay the last action.
-    if (!read_int(action)) {
-        action = 0;
-    }
+    read_console_int(ACTION_READ, action);
     select_combat_action(action, player, running, ennemies);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desktop.h"
 #include "raylib.h"
 
 std::vector<std::vector<float>> generate_enemies_positions(int count) {
@@ -31,8 +32,10 @@ static bool panel_shows(const Ennemy_stats& stats, const Ennemy& ennemy) {
            stats.xp_text.content == std::to_string(ennemy.xp);
 }
 
-void display_combat_interface(Player& /*player*/, std::vector<Ennemy_stats>& ennemies_stats,
-                              std::vector<Ennemy>& ennemies) {
+namespace {
+
+void draw_combat_frame(std::vector<Ennemy_stats>& ennemies_stats,
+                       const std::vector<Ennemy>& ennemies) {
     BeginDrawing();
     ClearBackground(BLACK);
     // The roster only loses enemies and keeps its order, so each remaining enemy finds its own
@@ -49,4 +52,15 @@ void display_combat_interface(Player& /*player*/, std::vector<Ennemy_stats>& enn
         ++panel;
     }
     EndDrawing();
+}
+
+} // namespace
+
+void display_combat_interface(Player& /*player*/, std::vector<Ennemy_stats>& ennemies_stats,
+                              std::vector<Ennemy>& ennemies) {
+    // Nothing changes while the turn waits at the terminal: an exposed window gets this frame
+    // again, drawn from copies, since the turn goes on to change the fighters.
+    keep_fight_frame(
+        [ennemies_stats, ennemies]() mutable { draw_combat_frame(ennemies_stats, ennemies); });
+    draw_combat_frame(ennemies_stats, ennemies);
 }

@@ -1,15 +1,21 @@
 #include "desktop.h"
+#include "desktop_x11.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <iostream>
+#include <poll.h>
+#include <streambuf>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #ifndef QUORVEL_VERSION
@@ -23,12 +29,16 @@ struct GLFWwindow;
 typedef void (*GLFWmousebuttonfun)(GLFWwindow*, int, int, int);
 typedef void (*GLFWkeyfun)(GLFWwindow*, int, int, int, int);
 typedef void (*GLFWwindowclosefun)(GLFWwindow*);
+typedef void (*GLFWwindowrefreshfun)(GLFWwindow*);
 #ifndef QUORVEL_FIND_GLFW_AT_RUN_TIME
 GLFWwindow* glfwGetCurrentContext(void);
 int glfwWindowShouldClose(GLFWwindow* window);
 GLFWmousebuttonfun glfwSetMouseButtonCallback(GLFWwindow* window, GLFWmousebuttonfun callback);
 GLFWkeyfun glfwSetKeyCallback(GLFWwindow* window, GLFWkeyfun callback);
 GLFWwindowclosefun glfwSetWindowCloseCallback(GLFWwindow* window, GLFWwindowclosefun callback);
+GLFWwindowrefreshfun glfwSetWindowRefreshCallback(GLFWwindow* window,
+                                                  GLFWwindowrefreshfun callback);
+void* glfwGetX11Display(void);
 #endif
 }
 
@@ -36,10 +46,68 @@ namespace {
 
 constexpr int GLFW_PRESS = 1;
 constexpr int GLFW_MOUSE_BUTTON_LEFT = 0;
+constexpr int GLFW_KEY_F12 = 301;
+
+// Where raylib's GLFW is out of reach, the window is looked at this often for a window manager's
+// pings when its connection to the X server cannot be found either.
+constexpr int unreachable_display_poll_ms = 100;
+
+// The GLFW calls, from the very GLFW that raylib uses. A static raylib brings its GLFW into the
+// game at link time. A shared raylib loads its GLFW as a library of its own, where it is looked
+// up at run time; linking some other GLFW would give a second one, which has no window.
+struct Glfw_calls {
+    GLFWwindow* (*get_current_context)();
+    int (*window_should_close)(GLFWwindow*);
+    GLFWmousebuttonfun (*set_mouse_button_callback)(GLFWwindow*, GLFWmousebuttonfun);
+    GLFWkeyfun (*set_key_callback)(GLFWwindow*, GLFWkeyfun);
+    GLFWwindowclosefun (*set_window_close_callback)(GLFWwindow*, GLFWwindowclosefun);
+    GLFWwindowrefreshfun (*set_window_refresh_callback)(GLFWwindow*, GLFWwindowrefreshfun);
+    void* (*get_x11_display)(); // Xlib's Display
+};
+
+// Where presses come from: raylib's GLFW hooks, the X Input extension on the game's own display
+// connection (GLFW hidden inside raylib), or raylib's once-a-frame state alone.
+enum Press_source { PRESSES_FROM_HOOKS, PRESSES_FROM_XINPUT, PRESSES_FROM_RAYLIB };
+
+// Everything the desktop glue keeps, in one place.
+struct Desktop {
+    const char* title = "Combat Quorvel";
+
+    // raylib's messages while the window opens.
+    bool holding_logs = false;
+    std::vector<std::string> held_logs;
+    std::string glfw_reason; // the first error GLFW gave while the window was being opened
+
+    // raylib's GLFW, when the game can reach it, and raylib's own handlers that the hooks chain.
+    Glfw_calls glfw{};
+    GLFWmousebuttonfun raylib_mouse_button = nullptr;
+    GLFWkeyfun raylib_key = nullptr;
+    GLFWwindowclosefun raylib_close = nullptr;
+    GLFWwindowrefreshfun raylib_refresh = nullptr;
+
+    // The window's connection to the X server (-1 when unknown), and the game's own connection,
+    // opened only where raylib's GLFW is out of reach, to see exposures and presses.
+    int display_fd = -1;
+    X11_watch* watch = nullptr;
+    Press_source press_source = PRESSES_FROM_RAYLIB;
+
+    // What came in since it was last asked about.
+    bool press_noted = false;
+    Vector2 press_position{};
+    bool close_noted = false;
+    bool exposed = false;
+
+    // The fight's frame, drawn again on exposure while a turn waits at the terminal.
+    std::function<void()> fight_frame;
+
+    bool output_failed = false;
+};
+
+Desktop desktop;
 
 // --- Command line ---------------------------------------------------------------------------
 
-const char* const usage_line = "Usage: combat_quorvel [--help | --version]\n";
+const char* const usage_line = "Usage: combat_quorvel [-h | --help | -V | --version]\n";
 
 const char* const help_text =
     "Combat Quorvel: a turn-based fight of one mage against three enemies.\n"
@@ -57,14 +125,148 @@ const char* const help_text =
     "To quit, click Quit, press Escape in the window or close it.\n"
     "\n"
     "Options:\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and exit\n";
+
+// The exit status for a command line that asks for something other than the game, or -1.
+int handle_command_line(int argc, const char* const* argv) {
+    if (argc <= 1) {
+        return -1;
+    }
+    const std::string option = argv[1];
+    const bool help = option == "--help" || option == "-h";
+    const bool version = option == "--version" || option == "-V";
+    if (argc == 2 && help) {
+        std::cout << help_text << std::flush;
+        return 0;
+    }
+    if (argc == 2 && version) {
+        std::cout << "Combat Quorvel " QUORVEL_VERSION "\n" << std::flush;
+        return 0;
+    }
+    // Name the first argument that is not taken.
+    const bool extra = help || version;
+    const std::string refused = extra ? argv[2] : option;
+    const bool looks_like_option = !extra && refused.size() > 1 && refused[0] == '-';
+    std::fprintf(stderr, "combat_quorvel: %s '%s'\n%s",
+                 looks_like_option ? "unknown option" : "unexpected argument", refused.c_str(),
+                 usage_line);
+    return 2;
+}
+
+// --- Standard streams -----------------------------------------------------------------------
+
+// Descriptors 0, 1 and 2 open, on /dev/null where one was closed, so that the display connection
+// never takes one of them and the fight's text never goes into it.
+void keep_standard_streams_open() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // The lowest free descriptor is this one, since those below it are open by now.
+        const int null_fd = open("/dev/null", O_RDWR);
+        if (null_fd >= 0 && null_fd != fd) {
+            dup2(null_fd, fd);
+            close(null_fd);
+        }
+    }
+}
+
+// A console program whose output is lost must not play on as if it were seen: one line on
+// standard error, the window closed, status 1.
+[[noreturn]] void end_on_failed_write(int error) {
+    desktop.output_failed = true;
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", desktop.title,
+                 std::strerror(error));
+    if (IsWindowReady()) {
+        CloseWindow();
+    }
+    std::exit(1);
+}
+
+// Standard output written straight to descriptor 1, so that a failed write is seen with its
+// reason where the text is flushed: at every line of the fight, before every read, at exit.
+struct Console_output_buffer : std::streambuf {
+    std::array<char, 4096> buffer{};
+
+    Console_output_buffer() { setp(buffer.data(), buffer.data() + buffer.size()); }
+
+  protected:
+    int_type overflow(int_type c) override {
+        write_out();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        write_out();
+        return 0;
+    }
+
+  private:
+    void write_out() {
+        const char* next = pbase();
+        while (next < pptr() && !desktop.output_failed) {
+            const ssize_t written = write(STDOUT_FILENO, next, static_cast<size_t>(pptr() - next));
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                end_on_failed_write(written < 0 ? errno : EIO);
+            }
+            next += written;
+        }
+        setp(buffer.data(), buffer.data() + buffer.size());
+    }
+};
+
+void wait_for_console_input();
+
+// Standard input read straight from descriptor 0. When nothing is left in the buffer, a read
+// waits on standard input and on the window together, so the window stays alive meanwhile.
+struct Console_input_buffer : std::streambuf {
+    std::array<char, 65536> buffer{};
+
+  protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        wait_for_console_input();
+        return fill() > 0 ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+    }
+    // What can be had without waiting: what is buffered, or what standard input holds now.
+    std::streamsize showmanyc() override {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, 0) <= 0) {
+            return 0;
+        }
+        const ssize_t count = fill();
+        return count > 0 ? count : -1;
+    }
+
+  private:
+    ssize_t fill() {
+        ssize_t count = 0;
+        do {
+            count = read(STDIN_FILENO, buffer.data(), buffer.size());
+        } while (count < 0 && errno == EINTR);
+        setg(buffer.data(), buffer.data(), buffer.data() + (count > 0 ? count : 0));
+        return count;
+    }
+};
+
+// Made once and never destroyed: std::cout is flushed once more after every static is gone.
+void use_console_buffers() {
+    static auto* const output = new Console_output_buffer;
+    static auto* const input = new Console_input_buffer;
+    std::cout.rdbuf(output);
+    std::cin.rdbuf(input);
+}
 
 // --- raylib's messages ----------------------------------------------------------------------
-
-bool holding_logs = false;
-std::vector<std::string> held_logs;
-std::string glfw_reason; // the first error GLFW gave while the window was being opened
 
 void write_log(const std::string& line) {
     std::fputs(line.c_str(), stderr);
@@ -75,17 +277,54 @@ void log_to_stderr(int level, const char* format, va_list args) {
     char text[1024];
     std::vsnprintf(text, sizeof text, format, args);
     const std::string line = std::string(level >= LOG_ERROR ? "ERROR: " : "WARNING: ") + text;
-    if (!holding_logs) {
+    if (!desktop.holding_logs) {
         write_log(line);
         return;
     }
-    held_logs.push_back(line);
+    desktop.held_logs.push_back(line);
     // raylib writes GLFW's errors as "GLFW: Error: <code> Description: <reason>".
     const char* description = std::strstr(text, "Description: ");
-    if (glfw_reason.empty() && std::strncmp(text, "GLFW: Error:", 12) == 0 &&
+    if (desktop.glfw_reason.empty() && std::strncmp(text, "GLFW: Error:", 12) == 0 &&
         description != nullptr) {
-        glfw_reason = description + std::strlen("Description: ");
+        desktop.glfw_reason = description + std::strlen("Description: ");
     }
+}
+
+// --- Opening the window ---------------------------------------------------------------------
+
+void report_window_failure(const std::string& reason) {
+    std::fprintf(stderr, "%s: cannot open the game window: %s\n", desktop.title, reason.c_str());
+}
+
+// Opens the game's window. What raylib and the libraries under it say during the attempt is held
+// back: when no window can be opened, standard error gets one line with the best reason instead.
+bool open_window(int width, int height) {
+    std::string refusal;
+    if (!x11_display_reachable(refusal)) {
+        report_window_failure(refusal);
+        return false;
+    }
+    const Stderr_capture capture = begin_stderr_capture();
+    desktop.holding_logs = true;
+    InitWindow(width, height, desktop.title);
+    desktop.holding_logs = false;
+    const std::string said = end_stderr_capture(capture);
+    if (IsWindowReady()) {
+        std::fputs(said.c_str(), stderr);
+        for (const std::string& line : desktop.held_logs) {
+            write_log(line);
+        }
+        desktop.held_logs.clear();
+        return true;
+    }
+    std::string reason = desktop.glfw_reason;
+    if (reason.empty()) {
+        reason = !said.empty()                ? first_line(said)
+                 : !desktop.held_logs.empty() ? desktop.held_logs.back()
+                                              : "no display?";
+    }
+    report_window_failure(reason);
+    return false;
 }
 
 // --- The icon -------------------------------------------------------------------------------
@@ -112,28 +351,22 @@ void draw_diamond(Image& image, Vector2 centre, float half_width, float half_hei
     ImageDrawTriangle(&image, left, bottom, right, color);
 }
 
+void give_window_its_icon() {
+    Image icons[] = {create_game_icon(32), create_game_icon(64), create_game_icon(128)};
+    SetWindowIcons(icons, 3);
+    for (Image& icon : icons) {
+        UnloadImage(icon);
+    }
+}
+
 // --- Hooks into raylib's GLFW handlers ------------------------------------------------------
-
-bool left_press_noted = false;
-bool close_noted = false;
-
-// The GLFW calls, from the very GLFW that raylib uses. A static raylib brings its GLFW into the
-// game at link time. A shared raylib loads its GLFW as a library of its own, where it is looked
-// up at run time; linking some other GLFW would give a second one, which has no window.
-struct Glfw_calls {
-    GLFWwindow* (*get_current_context)();
-    int (*window_should_close)(GLFWwindow*);
-    GLFWmousebuttonfun (*set_mouse_button_callback)(GLFWwindow*, GLFWmousebuttonfun);
-    GLFWkeyfun (*set_key_callback)(GLFWwindow*, GLFWkeyfun);
-    GLFWwindowclosefun (*set_window_close_callback)(GLFWwindow*, GLFWwindowclosefun);
-};
 
 #ifdef QUORVEL_FIND_GLFW_AT_RUN_TIME
 template <typename Function> void look_up(Function& function, const char* name) {
     function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
 }
 
-// All null when raylib keeps its GLFW hidden inside it: the game then plays without the hooks.
+// All null when raylib keeps its GLFW hidden inside it.
 Glfw_calls raylibs_glfw() {
     Glfw_calls calls{};
     look_up(calls.get_current_context, "glfwGetCurrentContext");
@@ -141,107 +374,259 @@ Glfw_calls raylibs_glfw() {
     look_up(calls.set_mouse_button_callback, "glfwSetMouseButtonCallback");
     look_up(calls.set_key_callback, "glfwSetKeyCallback");
     look_up(calls.set_window_close_callback, "glfwSetWindowCloseCallback");
+    look_up(calls.set_window_refresh_callback, "glfwSetWindowRefreshCallback");
+    look_up(calls.get_x11_display, "glfwGetX11Display");
     return calls;
 }
 #else
 Glfw_calls raylibs_glfw() {
-    return {glfwGetCurrentContext, glfwWindowShouldClose, glfwSetMouseButtonCallback,
-            glfwSetKeyCallback, glfwSetWindowCloseCallback};
+    return {glfwGetCurrentContext, glfwWindowShouldClose,      glfwSetMouseButtonCallback,
+            glfwSetKeyCallback,    glfwSetWindowCloseCallback, glfwSetWindowRefreshCallback,
+            glfwGetX11Display};
 }
 #endif
 
 bool complete(const Glfw_calls& calls) {
     return calls.get_current_context != nullptr && calls.window_should_close != nullptr &&
            calls.set_mouse_button_callback != nullptr && calls.set_key_callback != nullptr &&
-           calls.set_window_close_callback != nullptr;
+           calls.set_window_close_callback != nullptr &&
+           calls.set_window_refresh_callback != nullptr && calls.get_x11_display != nullptr;
 }
 
-Glfw_calls glfw{};
-GLFWmousebuttonfun raylib_mouse_button = nullptr;
-GLFWkeyfun raylib_key = nullptr;
-GLFWwindowclosefun raylib_close = nullptr;
-
+// The press is taken where it happened: raylib has just seen the motion that led there, and a
+// long frame may let the pointer move on before the frame ends.
 void on_mouse_button(GLFWwindow* window, int button, int action, int mods) {
-    if (raylib_mouse_button != nullptr) {
-        raylib_mouse_button(window, button, action, mods);
+    if (desktop.raylib_mouse_button != nullptr) {
+        desktop.raylib_mouse_button(window, button, action, mods);
     }
     if (button == GLFW_MOUSE_BUTTON_LEFT && action == GLFW_PRESS) {
-        left_press_noted = true;
+        desktop.press_noted = true;
+        desktop.press_position = GetMousePosition();
     }
 }
 
-// raylib's key handler asks GLFW to close the window for its exit key (Escape).
+// F12 never reaches raylib, whose screenshot and recording keys would write files. raylib's key
+// handler asks GLFW to close the window for its exit key (Escape).
 void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
-    if (raylib_key != nullptr) {
-        raylib_key(window, key, scancode, action, mods);
+    if (key == GLFW_KEY_F12) {
+        return;
     }
-    if (glfw.window_should_close(window) != 0) {
-        close_noted = true;
+    if (desktop.raylib_key != nullptr) {
+        desktop.raylib_key(window, key, scancode, action, mods);
+    }
+    if (desktop.glfw.window_should_close(window) != 0) {
+        desktop.close_noted = true;
     }
 }
 
 void on_close(GLFWwindow* window) {
-    if (raylib_close != nullptr) {
-        raylib_close(window);
+    if (desktop.raylib_close != nullptr) {
+        desktop.raylib_close(window);
     }
-    close_noted = true;
+    desktop.close_noted = true;
+}
+
+void on_refresh(GLFWwindow* window) {
+    if (desktop.raylib_refresh != nullptr) {
+        desktop.raylib_refresh(window);
+    }
+    desktop.exposed = true;
+}
+
+// False when raylib's GLFW cannot be reached.
+bool hook_into_glfw() {
+    desktop.glfw = raylibs_glfw();
+    if (!complete(desktop.glfw)) {
+        return false;
+    }
+    // raylib made its window's context current.
+    GLFWwindow* window = desktop.glfw.get_current_context();
+    void* display = desktop.glfw.get_x11_display();
+    if (window == nullptr || display == nullptr) {
+        return false;
+    }
+    desktop.display_fd = x11_connection_fd(display);
+    desktop.raylib_mouse_button = desktop.glfw.set_mouse_button_callback(window, on_mouse_button);
+    desktop.raylib_key = desktop.glfw.set_key_callback(window, on_key);
+    desktop.raylib_close = desktop.glfw.set_window_close_callback(window, on_close);
+    desktop.raylib_refresh = desktop.glfw.set_window_refresh_callback(window, on_refresh);
+    desktop.press_source = PRESSES_FROM_HOOKS;
+    return true;
+}
+
+// --- Serving the window ---------------------------------------------------------------------
+
+// raylib forgets a close request at its next look at the events: keep it.
+void keep_close_request() {
+    if (WindowShouldClose()) {
+        desktop.close_noted = true;
+    }
+}
+
+// Handles what the window received: GLFW answers pings and notes close requests; presses and
+// exposures are noted; while a turn waits, an exposed window gets the fight's frame again.
+void read_own_display() {
+    if (desktop.watch == nullptr) {
+        return;
+    }
+    X11_news news;
+    read_x11_watch(desktop.watch, news);
+    desktop.exposed = desktop.exposed || news.exposed;
+    if (news.pressed) {
+        desktop.press_noted = true;
+        desktop.press_position = {news.x, news.y};
+    }
+}
+
+// Where raylib's GLFW is out of reach, the game's own connection sees exposures and presses, and
+// raylib's connection is found to sleep on.
+void watch_window_from_outside() {
+    desktop.watch = open_x11_watch(desktop.title);
+    if (desktop.watch == nullptr) {
+        return;
+    }
+    desktop.display_fd = find_raylibs_display_fd(desktop.watch);
+    if (x11_watch_sees_presses(desktop.watch)) {
+        desktop.press_source = PRESSES_FROM_XINPUT;
+    }
+}
+
+void serve_window() {
+    for (;;) {
+        keep_close_request();
+        PollInputEvents();
+        keep_close_request();
+        read_own_display();
+        if (!desktop.exposed || !desktop.fight_frame) {
+            return;
+        }
+        desktop.exposed = false;
+        desktop.fight_frame(); // its EndDrawing looks at the events again
+    }
+}
+
+// Sleeps until the window's connections (and standard input, when asked) have something. Every
+// event has been taken from the libraries' queues just before, so none is left unseen there.
+bool sleep_until_readable(bool with_input) {
+    std::array<pollfd, 3> fds{};
+    nfds_t count = 0;
+    if (with_input) {
+        fds[count++] = {STDIN_FILENO, POLLIN, 0};
+    }
+    if (desktop.display_fd >= 0) {
+        fds[count++] = {desktop.display_fd, POLLIN, 0};
+    }
+    if (desktop.watch != nullptr) {
+        fds[count++] = {x11_watch_fd(desktop.watch), POLLIN, 0};
+    }
+    const int timeout = desktop.display_fd >= 0 ? -1 : unreachable_display_poll_ms;
+    if (poll(fds.data(), count, timeout) < 0) {
+        return false;
+    }
+    return with_input && fds[0].revents != 0;
+}
+
+bool press_pending() {
+    return desktop.press_source == PRESSES_FROM_RAYLIB ? IsMouseButtonPressed(MOUSE_BUTTON_LEFT)
+                                                       : desktop.press_noted;
+}
+
+// Standard input has nothing buffered: serve the window until it has. Clicks on the fight's
+// screen are no clicks on the menu.
+void wait_for_console_input() {
+    if (!IsWindowReady()) {
+        return;
+    }
+    for (;;) {
+        serve_window();
+        desktop.press_noted = false;
+        if (sleep_until_readable(true)) {
+            return;
+        }
+    }
 }
 
 } // namespace
 
-int handle_command_line(int argc, const char* const* argv) {
-    if (argc <= 1) {
-        return -1;
+int start_desktop(int argc, const char* const* argv, int width, int height, const char* title) {
+    desktop.title = title;
+    use_console_buffers();
+    const int status = handle_command_line(argc, argv);
+    if (status >= 0) {
+        return status;
     }
-    const std::string option = argv[1];
-    if (argc == 2 && option == "--help") {
-        std::fputs(help_text, stdout);
-        return 0;
+    keep_standard_streams_open();
+    send_raylib_logs_to_stderr();
+    if (!open_window(width, height)) {
+        return 1;
     }
-    if (argc == 2 && option == "--version") {
-        std::fputs("Combat Quorvel " QUORVEL_VERSION "\n", stdout);
-        return 0;
+    give_window_its_icon();
+    if (!hook_into_glfw()) {
+        watch_window_from_outside();
     }
-    std::fputs(usage_line, stderr);
-    return 2;
+    return -1;
 }
 
-void keep_standard_streams_open() {
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
-            continue;
-        }
-        // The lowest free descriptor is this one, since those below it are open by now.
-        const int null_fd = open("/dev/null", O_RDWR);
-        if (null_fd >= 0 && null_fd != fd) {
-            dup2(null_fd, fd);
-            close(null_fd);
-        }
+int stop_desktop() {
+    std::cout.flush();
+    CloseWindow();
+    close_x11_watch(desktop.watch);
+    desktop.watch = nullptr;
+    return 0;
+}
+
+bool left_click(Vector2& where) {
+    if (desktop.press_source == PRESSES_FROM_RAYLIB) {
+        where = GetMousePosition();
+        return IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
     }
+    const bool pressed = desktop.press_noted;
+    where = desktop.press_position;
+    desktop.press_noted = false;
+    return pressed;
+}
+
+bool close_requested() {
+    keep_close_request();
+    return desktop.close_noted;
+}
+
+void wait_for_window_event() {
+    while (!press_pending() && !close_requested() && !desktop.exposed) {
+        sleep_until_readable(false);
+        serve_window();
+    }
+    desktop.exposed = false;
+}
+
+void keep_fight_frame(std::function<void()> draw_frame) {
+    keep_close_request();
+    desktop.fight_frame = std::move(draw_frame);
+}
+
+void rearm_console_input() {
+    if (std::cin.eof()) {
+        std::cin.clear();
+        std::clearerr(stdin); // the C library keeps its own end-of-file mark under std::cin
+    }
+}
+
+void forget_fight_window_input() {
+    desktop.fight_frame = nullptr;
+    // raylib takes a press still queued at the fight's end for a press at the next frame: let
+    // it see the press and then see it again as held, so that no frame shows it as new.
+    for (int look = 0; look < 2; ++look) {
+        keep_close_request();
+        PollInputEvents();
+        read_own_display();
+    }
+    keep_close_request();
+    desktop.press_noted = false;
 }
 
 void send_raylib_logs_to_stderr() {
     SetTraceLogCallback(log_to_stderr);
     SetTraceLogLevel(LOG_WARNING);
-}
-
-bool open_window(int width, int height, const char* title) {
-    holding_logs = true;
-    InitWindow(width, height, title);
-    holding_logs = false;
-    if (IsWindowReady()) {
-        for (const std::string& line : held_logs) {
-            write_log(line);
-        }
-        held_logs.clear();
-        return true;
-    }
-    std::string reason = glfw_reason;
-    if (reason.empty()) {
-        reason = held_logs.empty() ? "no display?" : held_logs.back();
-    }
-    std::fprintf(stderr, "%s: cannot open the game window: %s\n", title, reason.c_str());
-    return false;
 }
 
 Image create_game_icon(int size) {
@@ -260,45 +645,4 @@ Image create_game_icon(int size) {
     ImageDrawTriangle(&icon, {at(206), at(112)}, {at(172), at(170)}, {at(204), at(160)}, YELLOW);
     ImageDrawTriangle(&icon, {at(190), at(150)}, {at(226), at(150)}, {at(178), at(222)}, YELLOW);
     return icon;
-}
-
-void install_desktop_hooks() {
-    Image icons[] = {create_game_icon(32), create_game_icon(64), create_game_icon(128)};
-    SetWindowIcons(icons, 3);
-    for (Image& icon : icons) {
-        UnloadImage(icon);
-    }
-    glfw = raylibs_glfw();
-    if (!complete(glfw)) {
-        return;
-    }
-    // raylib made its window's context current.
-    GLFWwindow* window = glfw.get_current_context();
-    if (window == nullptr) {
-        return;
-    }
-    raylib_mouse_button = glfw.set_mouse_button_callback(window, on_mouse_button);
-    raylib_key = glfw.set_key_callback(window, on_key);
-    raylib_close = glfw.set_window_close_callback(window, on_close);
-}
-
-bool left_button_went_down() {
-    const bool went_down = IsMouseButtonPressed(MOUSE_BUTTON_LEFT) || left_press_noted;
-    left_press_noted = false;
-    return went_down;
-}
-
-void forget_mouse_presses() {
-    left_press_noted = false;
-}
-
-bool close_requested() {
-    return WindowShouldClose() || close_noted;
-}
-
-void rearm_console_input() {
-    if (std::cin.eof()) {
-        std::cin.clear();
-        std::clearerr(stdin); // the C library keeps its own end-of-file mark under std::cin
-    }
 }

@@ -12,18 +12,19 @@ void create_menu(std::vector<Button>& buttons, const std::vector<float>& screen_
 
 void handle_menu(std::vector<Button>& buttons, Player& player, std::vector<Ennemy>& roster,
                  bool& running, const std::vector<float>& screen_size) {
-    if (!left_button_went_down()) {
+    Vector2 where{};
+    if (!left_click(where)) {
         return;
     }
-    if (CheckCollisionPointRec(GetMousePosition(), buttons[0].rect)) {
+    if (CheckCollisionPointRec(where, buttons[0].rect)) {
         buttons.clear();
         rearm_console_input();
         init_combat(player, roster, screen_size); // a copy: the roster stays whole for the next
-        forget_mouse_presses(); // a click on the fight's screen is no click on the menu
+        forget_fight_window_input(); // a click on the fight's screen is no click on the menu
         create_menu(buttons, screen_size);
         return;
     }
-    if (CheckCollisionPointRec(GetMousePosition(), buttons[2].rect)) {
+    if (CheckCollisionPointRec(where, buttons[2].rect)) {
         running = false;
     }
 }
@@ -41,16 +42,10 @@ static std::vector<float> measure_screen() {
 
 int main(int argc, char** argv) {
     // Initialization
-    const int status = handle_command_line(argc, argv);
+    const int status = start_desktop(argc, argv, 1200, 600, "Combat Quorvel");
     if (status >= 0) {
         return status;
     }
-    keep_standard_streams_open();
-    send_raylib_logs_to_stderr();
-    if (!open_window(1200, 600, "Combat Quorvel")) {
-        return 1;
-    }
-    install_desktop_hooks();
     const std::vector<float> screen_size = measure_screen();
     Player player;
     init_default_mage(player);
@@ -69,11 +64,15 @@ int main(int argc, char** argv) {
         ClearBackground(BLACK);
         draw_buttons(buttons);
         EndDrawing();
+
+        // A still menu needs no new frame until something happens.
+        if (running && !close_requested()) {
+            wait_for_window_event();
+        }
     }
 
     // De-initialization
-    CloseWindow();
-    return 0;
+    return stop_desktop();
 }
 
 #endif

@@ -156,7 +156,7 @@ void casting_spell(Player& player, std::vector<Ennemy>& ennemies) {
     // once closes right away, and a word keeps counting as 0 until no spell is that long.
     int code = END_SPELL;
     do {
-        read_int(code);
+        read_console_int(CODE_READ, code);
     } while (cast_spell(player, typed, code, ennemies));
 }
 
@@ -189,7 +189,7 @@ Ennemy* choose_target(std::vector<Ennemy>& ennemies) {
         display_ennemies(ennemies);
         int position = 0;
         // Nothing readable will ever come: take the first enemy rather than ask forever.
-        if (!read_int(position)) {
+        if (!read_console_int(TARGET_READ, position)) {
             return &ennemies.front();
         }
         if (position >= 0 && static_cast<size_t>(position) < ennemies.size()) {
