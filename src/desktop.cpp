@@ -561,6 +561,9 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         return 1;
     }
     give_window_its_icon();
+    // raylib would otherwise wait for events inside every look at them while the window is
+    // minimized, and a fight at the terminal would wait for the window.
+    SetWindowState(FLAG_WINDOW_ALWAYS_RUN);
     if (!hook_into_glfw()) {
         watch_window_from_outside();
     }

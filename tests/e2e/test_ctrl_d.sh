@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# At a terminal, Ctrl-D at a prompt ends that fight only: the next fight waits for the player
-# again, reads his "1" and shows the spell book.
+# At a terminal, Ctrl-D at a prompt ends that fight only, alone or after a word with no line
+# break: the next fight waits for the player again, reads his "1" and shows the spell book.
 source "$(dirname "$0")/lib.sh" "$1"
 [ -x "${RUN_IN_PTY:-}" ] || fail "RUN_IN_PTY names no program"
 wrap_game pty "\"$RUN_IN_PTY\" \"$GAME\""
@@ -11,20 +11,29 @@ wait_output() {
     wait_for "'$1' printed $2 times" printed "$1" "$2"
 }
 
+# fight_ended_by TYPED: the first fight's answer, then a second fight that must read the terminal.
+fight_ended_by() {
+    local typed=$1 turns
+    turns=$(turns_shown)
+    books=$((books + 1))
+    click 600 300 # Play
+    wait_output '3\. Escape' "$((turns + 1))"
+    printf '%b' "$typed" >&7
+    wait_menu
+
+    click 600 300 # Play again: this fight must read the terminal
+    wait_output '3\. Escape' "$((turns + 2))"
+    send 1 # the spell book
+    wait_output 'Tailwind CSS' "$books"
+    send 5
+    wait_menu
+}
+
+books=0
 open_input
 start_game "$INPUT"
-click 600 300 # Play
-wait_output '3\. Escape' 1
-printf '\004' >&7 # Ctrl-D: the end of input for this fight
-wait_output "Arzkalin's turn" 1
-wait_menu
-
-click 600 300 # Play again: this fight must read the terminal
-wait_output '3\. Escape' 2
-send 1 # the spell book
-wait_output 'Tailwind CSS' 1
-send 5
-wait_menu
+fight_ended_by '\004'     # Ctrl-D: the end of input for this fight
+fight_ended_by 'fire\004' # a word, then Ctrl-D: the word ends the fight
 click 600 420 # Quit
 wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
