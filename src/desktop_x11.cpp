@@ -85,7 +85,8 @@ bool select_raw_presses(X11_watch& watch) {
     int error = 0;
     int major = 2;
     int minor = 2;
-    if (!XQueryExtension(watch.display, "XInputExtension", &watch.xinput_opcode, &event, &error) ||
+    if (XQueryExtension(watch.display, "XInputExtension", &watch.xinput_opcode, &event, &error) ==
+            0 ||
         XIQueryVersion(watch.display, &major, &minor) != Success) {
         return false;
     }
@@ -125,7 +126,8 @@ void note_press_under_pointer(const X11_watch& watch, X11_news& news) {
     int x = 0;
     int y = 0;
     unsigned int buttons = 0;
-    if (!XQueryPointer(display, root, &pointer_root, &child, &root_x, &root_y, &x, &y, &buttons) ||
+    if (XQueryPointer(display, root, &pointer_root, &child, &root_x, &root_y, &x, &y, &buttons) ==
+            0 ||
         child != top_level(display, watch.window)) {
         return;
     }
@@ -276,7 +278,7 @@ void read_x11_watch(X11_watch* watch, X11_news& news) {
         }
         XGenericEventCookie& cookie = event.xcookie;
         if (event.type != GenericEvent || cookie.extension != watch->xinput_opcode ||
-            !XGetEventData(display, &cookie)) {
+            XGetEventData(display, &cookie) == 0) {
             continue;
         }
         const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
