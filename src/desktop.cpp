@@ -48,8 +48,8 @@ constexpr int GLFW_PRESS = 1;
 constexpr int GLFW_MOUSE_BUTTON_LEFT = 0;
 constexpr int GLFW_KEY_F12 = 301;
 
-// Where raylib's GLFW is out of reach, the window is looked at this often for a window manager's
-// pings when its connection to the X server cannot be found either.
+// Where the window's connection to the X server cannot be found (GLFW hidden inside raylib and
+// its socket not seen, or no X11 at all), the window is looked at this often for pings.
 constexpr int unreachable_display_poll_ms = 100;
 
 // The GLFW calls, from the very GLFW that raylib uses. A static raylib brings its GLFW into the
@@ -390,7 +390,7 @@ bool complete(const Glfw_calls& calls) {
     return calls.get_current_context != nullptr && calls.window_should_close != nullptr &&
            calls.set_mouse_button_callback != nullptr && calls.set_key_callback != nullptr &&
            calls.set_window_close_callback != nullptr &&
-           calls.set_window_refresh_callback != nullptr && calls.get_x11_display != nullptr;
+           calls.set_window_refresh_callback != nullptr;
 }
 
 // The press is taken where it happened: raylib has just seen the motion that led there, and a
@@ -441,11 +441,13 @@ bool hook_into_glfw() {
     }
     // raylib made its window's context current.
     GLFWwindow* window = desktop.glfw.get_current_context();
-    void* display = desktop.glfw.get_x11_display();
-    if (window == nullptr || display == nullptr) {
+    if (window == nullptr) {
         return false;
     }
-    desktop.display_fd = x11_connection_fd(display);
+    // A GLFW without X11, or on Wayland, has no display connection to sleep on.
+    void* display =
+        desktop.glfw.get_x11_display != nullptr ? desktop.glfw.get_x11_display() : nullptr;
+    desktop.display_fd = display != nullptr ? x11_connection_fd(display) : -1;
     desktop.raylib_mouse_button = desktop.glfw.set_mouse_button_callback(window, on_mouse_button);
     desktop.raylib_key = desktop.glfw.set_key_callback(window, on_key);
     desktop.raylib_close = desktop.glfw.set_window_close_callback(window, on_close);
