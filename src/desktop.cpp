@@ -292,18 +292,9 @@ void log_to_stderr(int level, const char* format, va_list args) {
 
 // --- Opening the window ---------------------------------------------------------------------
 
-void report_window_failure(const std::string& reason) {
-    std::fprintf(stderr, "%s: cannot open the game window: %s\n", desktop.title, reason.c_str());
-}
-
 // Opens the game's window. What raylib and the libraries under it say during the attempt is held
 // back: when no window can be opened, standard error gets one line with the best reason instead.
 bool open_window(int width, int height) {
-    std::string refusal;
-    if (!x11_display_reachable(refusal)) {
-        report_window_failure(refusal);
-        return false;
-    }
     const Stderr_capture capture = begin_stderr_capture();
     desktop.holding_logs = true;
     InitWindow(width, height, desktop.title);
@@ -317,13 +308,15 @@ bool open_window(int width, int height) {
         desktop.held_logs.clear();
         return true;
     }
-    std::string reason = desktop.glfw_reason;
-    if (reason.empty()) {
-        reason = !said.empty()                ? first_line(said)
+    // The X server's own answer says more than GLFW's "failed to open display".
+    std::string reason;
+    if (x11_display_reachable(reason)) {
+        reason = !desktop.glfw_reason.empty() ? desktop.glfw_reason
+                 : !said.empty()              ? first_line(said)
                  : !desktop.held_logs.empty() ? desktop.held_logs.back()
                                               : "no display?";
     }
-    report_window_failure(reason);
+    std::fprintf(stderr, "%s: cannot open the game window: %s\n", desktop.title, reason.c_str());
     return false;
 }
 
