@@ -458,8 +458,7 @@ void keep_close_request() {
     }
 }
 
-// Handles what the window received: GLFW answers pings and notes close requests; presses and
-// exposures are noted; while a turn waits, an exposed window gets the fight's frame again.
+// What the game's own connection saw: exposures, and presses where they were made.
 void read_own_display() {
     if (desktop.watch == nullptr) {
         return;
@@ -486,6 +485,8 @@ void watch_window_from_outside() {
     }
 }
 
+// Handles what the window received: GLFW answers pings and notes close requests; presses and
+// exposures are noted; while a turn waits, an exposed window gets the fight's frame again.
 void serve_window() {
     for (;;) {
         keep_close_request();

@@ -14,7 +14,8 @@
 // game should run, or else the status the game should exit with at once.
 int start_desktop(int argc, const char* const* argv, int width, int height, const char* title);
 
-// The end: closes the window and returns the exit status (1 when standard output failed).
+// The end: the last of standard output written (a failure there ends the game with status 1),
+// the window closed. Returns the exit status.
 int stop_desktop();
 
 // True once for each left press since the last call, with where the button went down; a press
