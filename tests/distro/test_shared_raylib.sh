@@ -26,9 +26,10 @@ fail() {
 build_game() {
   cmake -S "$ROOT" -B "$2/game" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TESTS=OFF \
     -DCMAKE_PREFIX_PATH="$1" >"$2/game.log" 2>&1 || fail "configuring the game" "$2/game.log"
-  grep -q 'raylib: installed CMake package' "$2/game.log" &&
-    grep -q 'raylib: its GLFW is looked up at run time' "$2/game.log" ||
+  if ! grep -q 'raylib: installed CMake package' "$2/game.log" ||
+    ! grep -q 'raylib: its GLFW is looked up at run time' "$2/game.log"; then
     fail "the shared raylib was not the one used, or its GLFW not looked up at run time" "$2/game.log"
+  fi
   cmake --build "$2/game" -j "$(nproc 2>/dev/null || echo 2)" >>"$2/game.log" 2>&1 ||
     fail "building the game" "$2/game.log"
 }
