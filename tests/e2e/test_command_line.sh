@@ -39,5 +39,7 @@ help
 -
 CASES
 run ""
-[ "$STATUS" = 2 ] && [ "$(cat "$WORK/err")" = "$usage" ] || fail "an empty argument: status $STATUS"
+if [ "$STATUS" != 2 ] || [ "$(cat "$WORK/err")" != "$usage" ]; then
+    fail "an empty argument: status $STATUS"
+fi
 echo "command line: ok"
