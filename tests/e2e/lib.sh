@@ -55,6 +55,7 @@ window_found() {
 
 # start_game [input file]: starts the game with that standard input (default: none at all)
 # and waits for its window to show the menu.
+# shellcheck disable=SC2120 # the input is optional
 start_game() {
     local input=${1:-/dev/null}
     "$GAME" <"$input" >"$WORK/stdout" 2>"$WORK/stderr" &
@@ -108,6 +109,7 @@ same_shots() {
 
 # wait_exit [SECONDS]: waits for the game to end (at most WAIT_LIMIT s by default); its status
 # goes to EXIT_STATUS.
+# shellcheck disable=SC2120,SC2034 # the limit is optional; the tests read EXIT_STATUS
 wait_exit() {
     local limit=${1:-$WAIT_LIMIT}
     local deadline=$((SECONDS + limit))
@@ -128,6 +130,7 @@ expect_running() {
 open_input() {
     mkfifo "$WORK/input"
     exec 7<>"$WORK/input"
+    # shellcheck disable=SC2034 # read by the tests
     INPUT="$WORK/input"
 }
 

@@ -7,6 +7,7 @@ BLACK=0,0,0 BLUE=0,121,241
 
 # The enemies' spells are drawn at random; an unlucky run can kill the mage before he has
 # finished his third enemy, so that run starts again with a new game.
+# shellcheck disable=SC2086 # a corner is "X Y", two arguments
 fight_once() {
     open_input
     start_game "$INPUT"

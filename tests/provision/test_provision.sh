@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/provision where apt and dpkg are absent: run with a PATH of this machine's tools less the
-# package managers, plus stand-ins for pacman, dnf, apt, sudo and id that record how they are
-# called. raylib is given on purpose (a CMake package or pkg-config file in a temp folder, or the
-# project's own build for the case that builds the game), never found by chance.
+# package managers, plus stand-ins for pacman, dnf, zypper, apt, sudo and id that record how they
+# are called. raylib is given on purpose (a CMake package or pkg-config file in a temp folder, or
+# the game's own build from the sources in .deps), never found by chance.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
 # The game that scripts/play starts needs a display.
@@ -26,7 +26,7 @@ fail() {
 
 checkout="$work/checkout"
 mkdir -p "$checkout/scripts"
-cp "$src/scripts/provision" "$checkout/scripts/"
+cp "$src/scripts/provision" "$src/scripts/build-raylib" "$checkout/scripts/"
 
 # raylib as an installed CMake package, and as pkg-config files of two versions.
 mkdir -p "$work/prefix/lib/cmake/raylib" "$work/pc-5.5" "$work/pc-5.0" "$work/none"
@@ -44,6 +44,7 @@ stand_in() {
   printf '%s\n' '#!/bin/bash' "$@" >"$bin/$name"
   chmod +x "$bin/$name"
 }
+# shellcheck disable=SC2016 # the stand-ins' own code, expanded when they run
 # make_path MANAGERS LEFT-OUT...: the stand-in PATH with those package managers ("none" for none)
 # and without the tools left out.
 make_path() {
@@ -70,13 +71,22 @@ make_path() {
 }
 not_root() { stand_in id 'echo 1000'; }
 
-# provision [VAR=value...]: runs it in that environment alone; status in rc, output in out.
-provision() {
+# start_provision MODE [VAR=value...]: starts it in that environment alone, output in out, pid in
+# pid; without the lock this test may hold on fd 8.
+start_provision() {
   : >"$work/record"
-  rc=0
+  local mode=$1
+  shift
   env -i HOME="$work" PATH="$bin" RECORD="$work/record" CMAKE_PREFIX_PATH="$work/prefix" \
     QUORVEL_PREFIXES="$work/none" PKG_CONFIG_LIBDIR="$work/none" "$@" \
-    bash "$checkout/scripts/provision" </dev/null >"$work/out" 2>&1 || rc=$?
+    bash "$checkout/scripts/provision" "$mode" </dev/null >"$work/out" 2>&1 8>&- &
+  pid=$!
+}
+# provision MODE [VAR=value...]: runs it to its end; status in rc.
+provision() {
+  start_provision "$@"
+  rc=0
+  wait "$pid" || rc=$?
 }
 expect_record() {
   [ "$(cat "$work/record")" = "$1" ] || fail "$case: expected the stand-ins to record '$1'"
@@ -86,7 +96,7 @@ expect_record() {
 case="everything there"
 make_path "pacman dnf"
 not_root
-provision
+provision test
 [ "$rc" = 0 ] || fail "$case: status $rc"
 expect_record ""
 [ "$(cat "$work/out")" = "provision: using the installed raylib 5.5 (CMake package)" ] ||
@@ -95,15 +105,12 @@ expect_record ""
 # One thing missing: only its package is asked for, and once "installed" provisioning succeeds.
 # raylib comes from the CMake package, a pkg-config file of 5.5, none, or one of 5.0; where it is
 # what is missing, the install puts a pkg-config file of 5.5 in place.
-# manager | left out | raylib | for what (play, package; all by default) | asked
-while IFS='|' read -r manager left raylib play asked; do
-  case="$manager without ${left:-raylib}${play:+ (for $play)}"
+# manager | left out | raylib | mode (test by default) | asked
+while IFS='|' read -r manager left raylib mode asked; do
+  case="$manager without ${left:-raylib}${mode:+ (for $mode)}"
+  # shellcheck disable=SC2086 # no tool, or one
   make_path "$manager" $left
   settings=(ON_INSTALL="ln -sf /usr/bin/$left $bin/$left")
-  case $play in
-    play) settings+=(QUORVEL_PLAY_ONLY=1) ;;
-    package) settings+=(QUORVEL_PLAY_ONLY=1 QUORVEL_PACKAGING=1) ;;
-  esac
   rm -rf "$work/pc" && mkdir "$work/pc"
   case $raylib in
     cmake) ;;
@@ -113,42 +120,103 @@ while IFS='|' read -r manager left raylib play asked; do
       settings+=(CMAKE_PREFIX_PATH="$work/none" PKG_CONFIG_LIBDIR="$work/pc" ON_INSTALL="cp $work/pc-5.5/raylib.pc $work/pc/")
       ;;
   esac
-  provision "${settings[@]}" UNINSTALLED="$asked"
+  provision "${mode:-test}" "${settings[@]}" UNINSTALLED="$asked"
   [ "$rc" = 0 ] || fail "$case: status $rc"
   case $manager in
-    pacman) expect_record "pacman -S --needed --noconfirm $asked" ;;
+    # A fresh Arch has empty package databases: they are synced, with the system, first.
+    pacman) expect_record "pacman -Syu --needed --noconfirm $asked" ;;
     dnf) expect_record "dnf install -y $asked" ;;
-    apt) expect_record "apt-get update -qq
-apt-get install -y -qq --no-install-recommends $asked" ;;
+    zypper) expect_record "zypper --non-interactive install $asked" ;;
+    apt) expect_record "apt-get -o DPkg::Lock::Timeout=600 update -qq
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $asked" ;;
   esac
 done <<'CASES'
 pacman|xdotool|cmake||xdotool
 dnf|Xvfb|cmake||xorg-x11-server-Xvfb
 pacman|clang-format|cmake||clang
+zypper|clang-tidy|cmake||clang
 dnf|xprop|pc-5.5||xprop
+pacman|xwininfo|cmake||xorg-xwininfo
+dnf|shellcheck|cmake||ShellCheck
+zypper|appstreamcli|cmake||AppStream
 pacman|cmake|cmake|play|cmake
 dnf||none|play|raylib-devel
 pacman||pc-5.0||raylib
-apt|xdotool|cmake||xdotool
+apt|metacity|cmake||metacity
 apt|lintian|cmake||lintian
 apt|lintian|cmake|package|lintian
 CASES
 
+# Before sudo may ask for a password, provisioning says what it installs and why.
 case="sudo refused"
 make_path dnf xdotool cmake
 not_root
-provision SUDO=refuse
+provision test SUDO=refuse
 [ "$rc" = 1 ] || fail "$case: status $rc"
-grep -q "sudo was refused: install these packages as root: dnf install -y cmake xdotool" "$work/out" ||
-  fail "$case: the message names neither the refusal nor every package"
+[ "$(cat "$work/out")" = "provision: the test mode needs what this machine lacks: CMake; xdotool
+provision: installing with dnf, as root: cmake xdotool
+sudo: a password is required
+provision: error: sudo was refused: install these packages as root: dnf install -y cmake xdotool" ] ||
+  fail "$case: expected what is installed and why, then the refusal naming every package"
 expect_record "sudo -n true"
 
 case="no package manager"
 make_path none xdotool cmake
-provision
+provision test
 [ "$rc" = 1 ] || fail "$case: status $rc"
-[ "$(wc -l <"$work/out")" = 1 ] && grep -q "missing: CMake; xdotool\. There is no apt, pacman, dnf or zypper" "$work/out" ||
+if [ "$(wc -l <"$work/out")" != 1 ] ||
+  ! grep -q "missing: CMake; xdotool\. There is no apt, pacman, dnf or zypper" "$work/out"; then
   fail "$case: expected one line naming CMake and xdotool"
+fi
+
+# A second provisioning of one checkout waits for the one under way (here this test, holding the
+# lock), then goes on.
+case="lock"
+make_path "pacman dnf"
+mkdir -p "$checkout/.deps"
+exec 8>"$checkout/.deps/.lock"
+flock 8
+start_provision test
+deadline=$((SECONDS + 60))
+until grep -q "another provisioning of this checkout is running: waiting for it to end" "$work/out"; do
+  kill -0 "$pid" 2>/dev/null || fail "$case: it ended without waiting"
+  [ "$SECONDS" -lt "$deadline" ] || fail "$case: it never said that it waits"
+  sleep 0.05
+done
+kill -0 "$pid" 2>/dev/null || fail "$case: it did not wait for the lock"
+exec 8>&-
+rc=0
+wait "$pid" || rc=$?
+[ "$rc" = 0 ] || fail "$case: status $rc"
+[ "$(tail -n 1 "$work/out")" = "provision: using the installed raylib 5.5 (CMake package)" ] ||
+  fail "$case: it did not go on once the lock was free"
+
+# A .deps whose stamp says built, over an earlier recipe or with a file missing, is built again
+# from the sources' tarballs; of an earlier provisioning's files, .deps keeps only those.
+deps="$checkout/.deps"
+tarballs=("$src"/.deps/src/raylib_*.orig.tar.* "$src"/.deps/src/glfw3_*.orig.tar.*)
+if [ -f "${tarballs[0]}" ] && [ -f "${tarballs[1]}" ]; then
+  mkdir -p "$deps/src/raylib" "$deps/apt/lists" "$deps/prefix"
+  touch "$deps/src/raylib_6.0+ds-2.dsc" "$deps/apt/lists/deb.debian.org_Sources"
+  cp "${tarballs[@]}" "$deps/src/"
+  for broken in "an earlier recipe" "a missing CMake file"; do
+    case="repair of $broken"
+    case $broken in
+      *recipe) printf 'glfw 3.4.0\nraylib from raylib_6.0+ds-2.dsc\n' >"$deps/prefix/.built" ;;
+      *file) rm "$deps/prefix/lib/cmake/raylib/raylib-config.cmake" ;;
+    esac
+    make_path apt
+    provision play CMAKE_PREFIX_PATH="$work/none"
+    [ "$rc" = 0 ] || fail "$case: status $rc"
+    expect_record ""
+    grep -q "building it again" "$work/out" || fail "$case: not built again"
+    for f in lib/libraylib.a lib/cmake/raylib/raylib-config.cmake; do
+      [ -f "$deps/prefix/$f" ] || fail "$case: no $f in .deps/prefix"
+    done
+  done
+  left=$(find "$deps" -mindepth 1 ! -path "$deps/prefix*" ! -name .lock ! -path "$deps/src" ! -name '*.orig.tar.*')
+  [ -z "$left" ] || fail "$case: .deps still holds $left"
+fi
 
 # scripts/play with everything there builds the game alone and starts it: its window opens.
 case="play"
@@ -156,9 +224,7 @@ make_path "pacman dnf"
 cp -r "$src/CMakeLists.txt" "$src/cmake" "$src/src" "$src/data" "$checkout/"
 cp "$src/scripts/play" "$src/scripts/build" "$checkout/scripts/"
 settings=()
-if [ -f "$src/.deps/prefix/.built" ]; then
-  ln -s "$src/.deps" "$checkout/.deps"
-else
+if [ ! -f "$deps/prefix/.built" ]; then
   # raylib is the system's own: let it be found.
   settings=(QUORVEL_PREFIXES="/usr/local /usr" PKG_CONFIG_LIBDIR=/usr/lib/pkgconfig:/usr/share/pkgconfig)
 fi

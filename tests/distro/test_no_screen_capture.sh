@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The game's own raylib leaves out screen capture: F12 must not write screenshot files into the
+# folder the game was started from. raylib names them "screenshot%03i.png" where it takes them,
+# so the game linked with that raylib holds no such name. A game that loads a shared raylib (the
+# system's own) is not ours to check: skipped (status 77).
+# Usage: test_no_screen_capture.sh GAME
+set -euo pipefail
+
+main() {
+  local game=$1
+  if readelf -d "$game" | grep -q 'NEEDED.*libraylib\.so'; then
+    echo "the game loads a shared raylib, the system's own; skipped"
+    exit 77
+  fi
+  if grep -aq 'screenshot%03i' "$game"; then
+    echo "FAIL: the game's raylib takes screenshots on F12" >&2
+    exit 1
+  fi
+  echo "no screen capture: ok"
+}
+
+main "$@"
