@@ -48,10 +48,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# GLFW, linked into the game with the raylib built into .deps, opens the GL library and the X11
-# extensions at run time, where dpkg-shlibdeps cannot see them: GL is needed for any window, the
-# extensions for the cursor, the mouse and the monitors. A system raylib brings its own.
-if(raylib_DIR MATCHES "^${QUORVEL_DEPS_PREFIX}/")
+# GLFW, when linked into the game (a static raylib, such as the one built into .deps), opens the
+# GL library and the X11 extensions at run time, where dpkg-shlibdeps cannot see them: GL is needed
+# for any window, the extensions for the cursor, the mouse and the monitors. A shared GLFW's own
+# package brings them.
+if(QUORVEL_GLFW_IN_GAME)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1, libxi6, libxinerama1, libxrandr2")
 endif()

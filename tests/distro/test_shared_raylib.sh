@@ -43,7 +43,7 @@ export LD_LIBRARY_PATH="$prefix/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 
 cmake -S "$root" -B "$out/game" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TESTS=OFF \
     -DCMAKE_PREFIX_PATH="$prefix" >"$out/game.log" 2>&1 || fail "configuring the game" "$out/game.log"
-grep -q 'raylib: installed CMake package' "$out/game.log" &&
+grep -q "raylib: installed CMake package" "$out/game.log" &&
     grep -q 'raylib: its GLFW is looked up at run time' "$out/game.log" ||
     fail "the shared raylib was not the one used, or its GLFW not looked up at run time" "$out/game.log"
 cmake --build "$out/game" -j "$jobs" >>"$out/game.log" 2>&1 || fail "building the game" "$out/game.log"
