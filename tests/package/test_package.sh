@@ -2,6 +2,11 @@
 # scripts/package makes a Debian package with the right fields and files, lintian finds no error
 # in it, the tarball holds the same tree, and the game unpacked from the package shows its menu
 # and quits. Usage: test_package.sh BUILD_FOLDER (where scripts/package builds).
+# It may install packages on this machine: only when asked to (the test command asks).
+if [ "${QUORVEL_MAY_INSTALL:-}" != 1 ]; then
+    echo "may install packages: skipped (QUORVEL_MAY_INSTALL=1 runs it)"
+    exit 77
+fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/e2e/lib.sh" ""
 dir=$1
