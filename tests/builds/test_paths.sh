@@ -40,11 +40,15 @@ main() {
   done
   [[ -x ${build}/combat_quorvel ]] || fail "no game in the absolute build folder"
   [[ ! -e ${checkout}${build} ]] || fail "scripts/build made the absolute folder inside the checkout"
-  # Every test source was found: the window tests and the end-to-end tests are there.
-  local listed
+  # Every test was found: the window tests, and each end-to-end script (they are listed by name,
+  # and one left out of the list would never run).
+  local listed script
   listed=$(ctest --test-dir "${build}" -N)
-  { grep -q ' window_tests$' <<<"${listed}" && grep -q ' e2e_test_menu$' <<<"${listed}"; } ||
-    fail "tests missing from the build: ${listed}"
+  grep -q ' window_tests$' <<<"${listed}" || fail "no window tests in the build: ${listed}"
+  for script in "${checkout}"/tests/e2e/test_*.sh; do
+    script=$(basename "${script}" .sh)
+    grep -q " e2e_${script}\$" <<<"${listed}" || fail "tests/e2e/${script}.sh is not in tests/CMakeLists.txt"
+  done
   bash "${root}/tests/e2e/test_menu.sh" "${build}/combat_quorvel"
   echo "paths: ok"
 }
