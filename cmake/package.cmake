@@ -1,31 +1,16 @@
-# The documents every installed copy carries, and cpack's description of the Debian package and
-# of the tarball of the same tree. Both packages hold exactly what cmake --install installs;
-# scripts/package configures a Release build with prefix /usr and the game in /usr/games.
-set(QUORVEL_PACKAGE combat-quorvel)
+# cpack's description of the Debian package and of the tarball of the same tree, and the
+# changelog Debian wants in every package. Both packages hold exactly what cmake --install
+# installs; scripts/package configures a Release build with prefix /usr and the game in /usr/games.
 set(QUORVEL_MAINTAINER "Combat Quorvel developers <maintainers@users.noreply.c-seed-6ceae1cc.example>")
-set(QUORVEL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${QUORVEL_PACKAGE})
 
-# A Debian package without a licence still states who holds the copyright.
-install(FILES data/copyright DESTINATION ${QUORVEL_DOCDIR})
-
-# Debian wants a changelog in every package, compressed without a timestamp. Its date honours
-# SOURCE_DATE_EPOCH, which scripts/package sets to the last commit's, so that a checkout always
-# gives the same file.
+# The changelog's date honours SOURCE_DATE_EPOCH, which scripts/package sets to the last commit's,
+# so that a checkout always gives the same file.
 string(TIMESTAMP QUORVEL_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 file(WRITE "${CMAKE_BINARY_DIR}/changelog"
      "${QUORVEL_PACKAGE} (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
      "  * Combat Quorvel ${PROJECT_VERSION}.\n\n"
      " -- ${QUORVEL_MAINTAINER}  ${QUORVEL_CHANGELOG_DATE}\n")
-find_program(QUORVEL_GZIP gzip)
-if(NOT QUORVEL_GZIP)
-  message(FATAL_ERROR "gzip was not found; it compresses the changelog that is installed")
-endif()
-execute_process(COMMAND "${QUORVEL_GZIP}" -9nkf changelog WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-                RESULT_VARIABLE gzip_status)
-if(NOT gzip_status EQUAL 0)
-  message(FATAL_ERROR "gzip could not compress ${CMAKE_BINARY_DIR}/changelog")
-endif()
-install(FILES "${CMAKE_BINARY_DIR}/changelog.gz" DESTINATION ${QUORVEL_DOCDIR})
+quorvel_install_gzipped("${CMAKE_BINARY_DIR}/changelog" ${QUORVEL_DOCDIR})
 
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_NAME ${QUORVEL_PACKAGE})
@@ -48,10 +33,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# GLFW, linked into the game with the raylib built into .deps, opens the GL library and the X11
-# extensions at run time, where dpkg-shlibdeps cannot see them: GL is needed for any window, the
-# extensions for the cursor, the mouse and the monitors. A system raylib brings its own.
-if(raylib_DIR MATCHES "^${QUORVEL_DEPS_PREFIX}/")
+# GLFW, when linked into the game (a static raylib, such as the one built into .deps), opens the
+# GL library and the X11 extensions at run time, where dpkg-shlibdeps cannot see them: GL is needed
+# for any window, the extensions for the cursor, the mouse and the monitors. A shared GLFW's own
+# package brings them.
+if(QUORVEL_GLFW_IN_GAME)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1, libxi6, libxinerama1, libxrandr2")
 endif()

@@ -15,6 +15,8 @@ namespace {
 const std::vector<std::string> elements = {"Fire", "Air", "Water", "Earth", "Eather"};
 const std::vector<std::string> arrows = {"↑", "→", "↓", "←"};
 
+Cast_watcher cast_watcher;
+
 // Shield soaks first, then health; health never goes below 0, so a defeated fighter is exactly 0.
 // The player and the enemies take hits the same way.
 template <typename Fighter> void take_damage(Fighter& target, float damage) {
@@ -158,6 +160,9 @@ void casting_spell(Player& player, std::vector<Ennemy>& ennemies) {
     do {
         read_console_int(CODE_READ, code);
     } while (cast_spell(player, typed, code, ennemies));
+    if (cast_watcher.after_player_cast != nullptr) {
+        cast_watcher.after_player_cast(player, ennemies);
+    }
 }
 
 void use_spell(const Spell& spell, Player& player, std::vector<Ennemy>& ennemies) {
@@ -206,4 +211,11 @@ void ennemy_use_spell(const Spell& spell, Player& player, Ennemy& ennemy) {
     } else {
         std::cout << ennemy.name << " fails " << spell.name << std::endl;
     }
+    if (cast_watcher.after_ennemy_cast != nullptr) {
+        cast_watcher.after_ennemy_cast(player, ennemy);
+    }
+}
+
+void watch_casts(const Cast_watcher& watcher) {
+    cast_watcher = watcher;
 }

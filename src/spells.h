@@ -47,3 +47,11 @@ void spell_damage(Ennemy& target, const Spell& spell);
 // The enemy the player picks; nullptr when there is nobody left to pick.
 Ennemy* choose_target(std::vector<Ennemy>& ennemies);
 void ennemy_use_spell(const Spell& spell, Player& player, Ennemy& ennemy);
+
+// Who looks at the fighters right after every cast (the fight fuzzer checks them there); the game
+// itself sets none. Each function may be null.
+struct Cast_watcher {
+    void (*after_player_cast)(const Player& player, const std::vector<Ennemy>& ennemies) = nullptr;
+    void (*after_ennemy_cast)(const Player& player, const Ennemy& ennemy) = nullptr;
+};
+void watch_casts(const Cast_watcher& watcher);

@@ -97,3 +97,45 @@ TEST_F(Combination_test, An_empty_spell_book_casts_nothing) {
     }
     EXPECT_EQ(player.mana, 50.0f);
 }
+
+namespace {
+
+// What the cast watcher below was shown.
+struct Seen {
+    int player_casts = 0;
+    float player_mana = 0;
+    size_t ennemies = 0;
+    int ennemy_casts = 0;
+    std::string caster;
+};
+Seen seen;
+
+} // namespace
+
+// The fuzzer's view of a fight: the fighters, right after every cast, the player's and each
+// enemy's; nothing once the watcher is unset.
+TEST_F(Combination_test, A_cast_watcher_sees_the_fighters_right_after_each_cast) {
+    seen = {};
+    watch_casts({[](const Player& player, const std::vector<Ennemy>& ennemies) {
+                     ++seen.player_casts;
+                     seen.player_mana = player.mana;
+                     seen.ennemies = ennemies.size();
+                 },
+                 [](const Player& /*player*/, const Ennemy& ennemy) {
+                     ++seen.ennemy_casts;
+                     seen.caster = ennemy.name;
+                 }});
+    start_fight();
+    Console_capture capture("0 1 0");
+    casting_spell(player, roster);
+    ennemy_use_spell(roster[1].spells[0], player, roster[1]);
+    watch_casts({});
+    casting_spell(player, roster);
+    ennemy_use_spell(roster[1].spells[0], player, roster[1]);
+
+    EXPECT_EQ(seen.player_casts, 1);
+    EXPECT_EQ(seen.player_mana, 45.0f); // Fire Ball paid for
+    EXPECT_EQ(seen.ennemies, roster.size());
+    EXPECT_EQ(seen.ennemy_casts, 1);
+    EXPECT_EQ(seen.caster, roster[1].name);
+}

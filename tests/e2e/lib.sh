@@ -48,8 +48,10 @@ wrap_game() {
     GAME="$WRAPPERS/$1"
 }
 
+# A window of this game by both its pid and its title (--all: xdotool's default takes either, and
+# would find another copy of the game).
 window_found() {
-    WIN=$(xdotool search --pid "$GAME_PID" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
+    WIN=$(xdotool search --all --pid "$GAME_PID" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
     [ -n "$WIN" ]
 }
 
@@ -100,11 +102,12 @@ expect_pixel() { # NAME X Y "r,g,b"
     [ "$got" = "$4" ] || fail "$1 at ($2, $3): expected $4, got $got"
 }
 
-# same_shots A B: the two screenshots are identical to the pixel.
+# same_shots A B: the two screenshots are identical to the pixel. compare prints the count of
+# differing pixels first: alone (ImageMagick 6) or followed by its fraction, "0 (0)" (7.1.1-44 on).
 same_shots() {
     local diff
     diff=$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)
-    [ "$diff" = 0 ] || fail "screenshots $1 and $2 differ in $diff pixels"
+    [ "${diff%% *}" = 0 ] || fail "screenshots $1 and $2 differ in $diff pixels"
 }
 
 # wait_exit [SECONDS]: waits for the game to end (at most WAIT_LIMIT s by default); its status

@@ -17,6 +17,9 @@ for line in '[Desktop Entry]' 'Type=Application' 'Name=Combat Quorvel' 'Exec=com
 done
 icon="$prefix/share/icons/hicolor/256x256/apps/combat-quorvel.png"
 identify -format '%m %wx%h' "$icon" 2>/dev/null | grep -qx 'PNG 256x256' || fail "no 256x256 PNG icon"
+zcat "$prefix/share/man/man6/combat_quorvel.6.gz" 2>/dev/null | grep -q '^\.TH COMBAT_QUORVEL 6 ' ||
+    fail "no manual page in section 6"
+compgen -G "$prefix/share/metainfo/*.metainfo.xml" >/dev/null || fail "no software centre metadata"
 
 # Started from elsewhere, as a desktop would: nothing may depend on the build folder.
 cd "$WORK"

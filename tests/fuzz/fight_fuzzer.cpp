@@ -17,15 +17,7 @@
 #include "main.h"
 #include "player.h"
 #include "raylib.h"
-
-// The two game functions through which an enemy's health can change, wrapped at link time
-// (-Wl,--wrap, see CMakeLists.txt) so that the harness sees every fighter right after each cast.
-extern "C" {
-void __real__Z13casting_spellR6PlayerRSt6vectorI6EnnemySaIS2_EE(Player& player,
-                                                                std::vector<Ennemy>& ennemies);
-void __real__Z16ennemy_use_spellRK5SpellR6PlayerR6Ennemy(const Spell& spell, Player& player,
-                                                         Ennemy& ennemy);
-}
+#include "spells.h"
 
 namespace {
 
@@ -88,6 +80,19 @@ void check_roster(const std::vector<Ennemy>& ennemies) {
     }
 }
 
+// After every cast, the game shows the harness the fighters that the cast touched.
+void after_player_cast(const Player& player, const std::vector<Ennemy>& ennemies) {
+    see_player(player);
+    for (const Ennemy& ennemy : ennemies) {
+        see_ennemy(ennemy);
+    }
+}
+
+void after_ennemy_cast(const Player& player, const Ennemy& ennemy) {
+    see_player(player);
+    see_ennemy(ennemy);
+}
+
 bool same_roster(const std::vector<Ennemy>& a, const std::vector<Ennemy>& b) {
     if (a.size() != b.size()) {
         return false;
@@ -128,22 +133,6 @@ void play_fight(Player& player) {
 
 extern "C" {
 
-void __wrap__Z13casting_spellR6PlayerRSt6vectorI6EnnemySaIS2_EE(Player& player,
-                                                                std::vector<Ennemy>& ennemies) {
-    __real__Z13casting_spellR6PlayerRSt6vectorI6EnnemySaIS2_EE(player, ennemies);
-    see_player(player);
-    for (const Ennemy& ennemy : ennemies) {
-        see_ennemy(ennemy);
-    }
-}
-
-void __wrap__Z16ennemy_use_spellRK5SpellR6PlayerR6Ennemy(const Spell& spell, Player& player,
-                                                         Ennemy& ennemy) {
-    __real__Z16ennemy_use_spellRK5SpellR6PlayerR6Ennemy(spell, player, ennemy);
-    see_player(player);
-    see_ennemy(ennemy);
-}
-
 // The combat screen is drawn for real: one hidden window for the whole run, no frame cap, so a
 // turn costs its drawing and nothing more.
 int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
@@ -158,6 +147,7 @@ int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     screen_size = {static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
     create_ennemies(menu_roster);
     last_seen_health.assign(menu_roster.size(), 0.0f);
+    watch_casts({after_player_cast, after_ennemy_cast});
     return 0;
 }
 

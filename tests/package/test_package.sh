@@ -2,13 +2,19 @@
 # scripts/package makes a Debian package with the right fields and files, lintian finds no error
 # in it, the tarball holds the same tree, and the game unpacked from the package shows its menu
 # and quits. Usage: test_package.sh BUILD_FOLDER (where scripts/package builds).
+# It may install packages on this machine: only when asked to (the test command asks).
+if [ "${QUORVEL_MAY_INSTALL:-}" != 1 ]; then
+    echo "may install packages: skipped (QUORVEL_MAY_INSTALL=1 runs it)"
+    exit 77
+fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/e2e/lib.sh" ""
 dir=$1
 
 "$root/scripts/package" "$dir" >"$WORK/package.log" 2>&1 || fail "scripts/package: $(cat "$WORK/package.log")"
-grep -q '^package: lintian: no errors' "$WORK/package.log" || fail "lintian did not run: $(cat "$WORK/package.log")"
-! grep -q '^E: ' "$WORK/package.log" || fail "lintian: $(grep '^E: ' "$WORK/package.log")"
+grep -qx 'package: lintian: no errors, 0 warnings' "$WORK/package.log" ||
+    fail "lintian did not run, or complained: $(cat "$WORK/package.log")"
+! grep -q '^[EW]: ' "$WORK/package.log" || fail "lintian: $(grep '^[EW]: ' "$WORK/package.log")"
 
 version=$(sed -n 's/^project(combat_quorvel VERSION \([^ ]*\) .*/\1/p' "$root/CMakeLists.txt")
 arch=$(dpkg --print-architecture)
@@ -41,7 +47,8 @@ listing "$WORK/deb" >"$WORK/deb.list"
 for line in '-rwxr-xr-x ./usr/games/combat_quorvel' \
     '-rw-r--r-- ./usr/share/applications/combat-quorvel.desktop' \
     '-rw-r--r-- ./usr/share/doc/combat-quorvel/copyright' \
-    '-rw-r--r-- ./usr/share/doc/combat-quorvel/changelog.gz'; do
+    '-rw-r--r-- ./usr/share/doc/combat-quorvel/changelog.gz' \
+    '-rw-r--r-- ./usr/share/man/man6/combat_quorvel.6.gz'; do
     grep -qxF -- "$line" "$WORK/deb.list" || fail "package lacks: $line"
 done
 grep -qE '^-rw-r--r-- \./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/combat-quorvel\.png$' "$WORK/deb.list" ||
@@ -60,6 +67,24 @@ entry="$WORK/deb/usr/share/applications/combat-quorvel.desktop"
 desktop-file-validate "$entry" || fail "desktop entry is not valid"
 exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$WORK/deb/usr/games/$exec_cmd" ] || fail "Exec=$exec_cmd is not the game in /usr/games"
+
+# The software centre's metadata: valid, for this version, and for the desktop entry installed.
+metainfo=$(find "$WORK/deb/usr/share/metainfo" -name '*.metainfo.xml')
+[ "$(wc -l <<<"$metainfo")" = 1 ] || fail "not one metainfo file: $metainfo"
+id=$(sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "$metainfo")
+[ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "metainfo file not named after its id $id"
+appstreamcli validate --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$WORK/appstream.log")"
+grep -qF "<release version=\"$version\" " "$metainfo" || fail "metainfo has no release $version"
+launcher=$(sed -n 's|^ *<launchable type="desktop-id">\(.*\)</launchable>$|\1|p' "$metainfo")
+[ -f "$WORK/deb/usr/share/applications/$launcher" ] || fail "metainfo's launcher $launcher is not installed"
+
+# The manual page is this version's, and says every option of --help.
+man_page=$(zcat "$WORK/deb/usr/share/man/man6/combat_quorvel.6.gz")
+grep -q "^\.TH COMBAT_QUORVEL 6 .*\"Combat Quorvel $version\"" <<<"$man_page" || fail "manual page is not for $version"
+for option in $(grep -o -- '--[a-z]*' "$root/tests/e2e/help.txt"); do
+    grep -qF -- "${option//-/\\-}" <<<"$man_page" || fail "manual page lacks $option"
+done
 
 # The tarball: the same tree in one folder named after it, file for file.
 mkdir "$WORK/tar"

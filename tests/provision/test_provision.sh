@@ -4,6 +4,11 @@
 # are called. raylib is given on purpose (a CMake package or pkg-config file in a temp folder, or
 # the game's own build from the sources in .deps), never found by chance.
 set -euo pipefail
+# It may install packages on this machine: only when asked to (the test command asks).
+if [ "${QUORVEL_MAY_INSTALL:-}" != 1 ]; then
+  echo "may install packages: skipped (QUORVEL_MAY_INSTALL=1 runs it)"
+  exit 77
+fi
 src=$(cd "$(dirname "$0")/../.." && pwd)
 # The game that scripts/play starts needs a display.
 [ -n "${DISPLAY:-}" ] || exec "$src/scripts/with-display" bash "$0" "$@"
@@ -235,7 +240,7 @@ env -i HOME="$work" PATH="$bin" RECORD="$work/record" DISPLAY="$DISPLAY" \
 game=$!
 win=
 while kill -0 "$game" 2>/dev/null; do
-  win=$(xdotool search --pid "$game" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
+  win=$(xdotool search --all --pid "$game" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
   [ -z "$win" ] || break
   sleep 0.2
 done
