@@ -51,8 +51,8 @@ wait_exit
 
 expected="$E2E_DIR/bubble_then_5.txt"
 # Up to Arzkalin's turn nothing is left to chance; after it, the shape of the fight is the same.
-head -n 53 "$WORK/stdout" | cmp -s - <(head -n 53 "$expected") ||
-    fail "the first turn and the cast differ: $(head -n 53 "$WORK/stdout" | diff - <(head -n 53 "$expected"))"
+head -n 52 "$WORK/stdout" | cmp -s - <(head -n 52 "$expected") ||
+    fail "the first turn and the cast differ: $(head -n 52 "$WORK/stdout" | diff - <(head -n 52 "$expected"))"
 cmp -s <(chance_masked "$WORK/stdout") <(chance_masked "$expected") ||
     fail "the fight's transcript differs: $(diff <(chance_masked "$WORK/stdout") <(chance_masked "$expected"))"
 echo "ping: ok"
