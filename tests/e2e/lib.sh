@@ -26,15 +26,26 @@ fail() {
     exit 1
 }
 
+# on_own_display [Xvfb options...]: runs this test again on a private X server of its own,
+# started with those options, for a test that needs a server made its way or puts its own
+# windows on it. Call it first, before the test starts anything.
+on_own_display() {
+    [ -z "${E2E_OWN_DISPLAY:-}" ] || return 0
+    rm -rf "$WORK" "$WRAPPERS"
+    trap - EXIT
+    E2E_OWN_DISPLAY=1 XVFB_OPTIONS="$*" exec env -u DISPLAY \
+        "$E2E_DIR/../../scripts/with-display" bash "$0" "$GAME"
+}
+
 # wait_for WHAT COMMAND...: polls COMMAND until it succeeds. Fails, naming WHAT, when the game
-# ends first or after WAIT_LIMIT seconds: generous, as a sanitizer build on two busy cores is slow,
-# and a passing run never waits for the limit.
+# (if started) ends first or after WAIT_LIMIT seconds: generous, as a sanitizer build on two busy
+# cores is slow, and a passing run never waits for the limit.
 WAIT_LIMIT=${WAIT_LIMIT:-30}
 wait_for() {
     local what=$1 deadline=$((SECONDS + WAIT_LIMIT))
     shift
     until "$@"; do
-        expect_running "while waiting for $what"
+        [ -z "$GAME_PID" ] || expect_running "while waiting for $what"
         [ "$SECONDS" -lt "$deadline" ] || fail "no $what after $WAIT_LIMIT s"
         sleep 0.05
     done
@@ -102,12 +113,19 @@ expect_pixel() { # NAME X Y "r,g,b"
     [ "$got" = "$4" ] || fail "$1 at ($2, $3): expected $4, got $got"
 }
 
-# same_shots A B: the two screenshots are identical to the pixel. compare prints the count of
-# differing pixels first: alone (ImageMagick 6) or followed by its fraction, "0 (0)" (7.1.1-44 on).
-same_shots() {
+# shot_difference A B: how many pixels of the two screenshots differ. compare prints that count
+# first: alone (ImageMagick 6) or followed by its fraction, "0 (0)" (7.1.1-44 on).
+shot_difference() {
     local diff
     diff=$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)
-    [ "${diff%% *}" = 0 ] || fail "screenshots $1 and $2 differ in $diff pixels"
+    echo "${diff%% *}"
+}
+
+# same_shots A B: the two screenshots are identical to the pixel.
+same_shots() {
+    local diff
+    diff=$(shot_difference "$1" "$2")
+    [ "$diff" = 0 ] || fail "screenshots $1 and $2 differ in $diff pixels"
 }
 
 # wait_exit [SECONDS]: waits for the game to end (at most WAIT_LIMIT s by default); its status

@@ -82,9 +82,9 @@ launcher=$(sed -n 's|^ *<launchable type="desktop-id">\(.*\)</launchable>$|\1|p'
 # The manual page is this version's, and says every option of --help.
 man_page=$(zcat "$WORK/deb/usr/share/man/man6/combat_quorvel.6.gz")
 grep -q "^\.TH COMBAT_QUORVEL 6 .*\"Combat Quorvel $version\"" <<<"$man_page" || fail "manual page is not for $version"
-for option in $(grep -o -- '--[a-z]*' "$root/tests/e2e/help.txt"); do
+while read -r option; do
     grep -qF -- "${option//-/\\-}" <<<"$man_page" || fail "manual page lacks $option"
-done
+done < <(grep -oE -- '(^| )--?[a-zA-Z]+' "$root/tests/e2e/help.txt" | tr -d ' ')
 
 # The tarball: the same tree in one folder named after it, file for file.
 mkdir "$WORK/tar"
