@@ -5,15 +5,18 @@
 #   shared-bundled  with GLFW compiled in and hidden (Fedora, openSUSE): the game watches its
 #                   window through a display connection of its own instead. Its F12 cannot be
 #                   kept from raylib, and a quick click counts where the pointer is when seen.
-# On both, the desktop's cases: quick clicks, clicks and close requests during a fight.
+# On both, the desktop's cases: quick clicks, clicks and close requests during a fight, pings,
+# exposures, a real window manager.
 # scripts/build-raylib builds that raylib from the sources that provisioning fetched; where the
 # system has its own raylib there are none, and the test is skipped (status 77).
 # Usage: test_shared_raylib.sh KIND WORK_FOLDER
 set -euo pipefail
 
 # The end-to-end tests run on each kind's game.
-readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed no_files"
-readonly SHARED_BUNDLED_TESTS="menu fight quick_click close_during_fight clicks_during_fight"
+readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed no_files
+  ping exposure window_manager"
+readonly SHARED_BUNDLED_TESTS="menu fight quick_click close_during_fight clicks_during_fight ping exposure
+  window_manager"
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 readonly ROOT
