@@ -35,29 +35,37 @@ done <<'CASES'
 >&-|Bad file descriptor
 CASES
 
-# play_until_ended LABEL: Play, then the game must end by itself at its first turn's output.
+# play_until_ended: Play, then the game must end by itself at a write. Through a pipe, all of
+# the first turn may be written before the reader has gone: the game is fed one spell book after
+# another, each of which it writes, until it ends.
+game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+feed_until_ended() {
+    game_ended || send 1
+    game_ended
+}
 play_until_ended() {
     rm -f "$WORK"/*
     open_input
     start_game "$INPUT"
     click 600 300 # Play
+    wait_for "the end of the game" feed_until_ended
     wait_exit
     exec 7>&-
 }
 
 # A fight on a full disk: the first turn's lines cannot be written.
 wrap_game full "\"$real_game\" >/dev/full"
-play_until_ended "standard output full"
+play_until_ended
 expect_one_line 1 "No space left on device" "standard output full"
 
 # A pipe whose reader has gone, SIGPIPE ignored: the write fails with EPIPE.
 wrap_bash ignored "trap '' PIPE; exec \"$real_game\" > >(head -n 3 >/dev/null)"
-play_until_ended "a closed pipe, SIGPIPE ignored"
+play_until_ended
 expect_one_line 1 "Broken pipe" "a closed pipe, SIGPIPE ignored"
 
 # The same with SIGPIPE at its default: the signal ends the game, nothing is said.
 wrap_bash default "exec \"$real_game\" > >(head -n 3 >/dev/null)"
-play_until_ended "a closed pipe"
+play_until_ended
 [ "$EXIT_STATUS" = $((128 + 13)) ] || fail "a closed pipe: exit status $EXIT_STATUS, not SIGPIPE's"
 [ ! -s "$WORK/stderr" ] || fail "a closed pipe: standard error: $(cat "$WORK/stderr")"
 echo "failed writes: ok"
