@@ -11,6 +11,8 @@ WIN=
 
 cleanup() {
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        # A game that a test stopped would hold its end signal until continued.
+        kill -CONT "$GAME_PID" 2>/dev/null || true
         kill "$GAME_PID" 2>/dev/null || true
     fi
     rm -rf "$WORK" "$WRAPPERS"
@@ -98,7 +100,8 @@ press_key() {
 
 # shot NAME: a screenshot of the game's window into $WORK/NAME.png.
 shot() {
-    import -window "$WIN" "$WORK/$1.png"
+    # Bounded: a screenshot that cannot be had is a failed look, which the waits try again.
+    timeout 20 import -window "$WIN" "$WORK/$1.png"
 }
 
 # pixel NAME X Y: "r,g,b" of one pixel of a screenshot.

@@ -9,6 +9,11 @@ source "$(dirname "$0")/lib.sh" "$1"
 on_own_display -bs
 [ -x "${COVER_WINDOW:-}" ] || fail "COVER_WINDOW names no program"
 
+# The first enemy's panel has a blue corner at (541, 256): the turn's frame has reached the screen.
+combat_screen_shown() {
+    shot probe 2>/dev/null && [ "$(pixel probe 541 256)" = 0,121,241 ] && ! menu_shown
+}
+
 uncovered_as_before() {
     shot uncovered 2>/dev/null && [ "$(shot_difference before uncovered)" = 0 ]
 }
@@ -26,6 +31,7 @@ shot before
 expect_repainted "of the menu"
 click 600 300 # Play
 wait_turn 1 || fail "the fight ended before its first turn"
+wait_for "the combat screen" combat_screen_shown
 shot before
 for cover in 1 2 3 4 5; do
     expect_repainted "of the combat screen at the wait for an action, cover $cover"
