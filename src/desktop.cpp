@@ -48,8 +48,9 @@ constexpr int GLFW_PRESS = 1;
 constexpr int GLFW_MOUSE_BUTTON_LEFT = 0;
 constexpr int GLFW_KEY_F12 = 301;
 
-// Where the window's connection to the X server cannot be found (GLFW hidden inside raylib and
-// its socket not seen, or no X11 at all), the window is looked at this often for pings.
+// Where GLFW's Display is out of reach (GLFW hidden inside raylib, or no X11 at all), the window
+// is looked at this often: an event that came in while raylib last wrote to the server may wait
+// in its buffer, where no wait on the descriptor sees it.
 constexpr int unreachable_display_poll_ms = 100;
 
 // The GLFW calls, from the very GLFW that raylib uses. A static raylib brings its GLFW into the
@@ -85,8 +86,10 @@ struct Desktop {
     GLFWwindowclosefun raylib_close = nullptr;
     GLFWwindowrefreshfun raylib_refresh = nullptr;
 
-    // The window's connection to the X server (-1 when unknown), and the game's own connection,
-    // opened only where raylib's GLFW is out of reach, to see exposures and presses.
+    // The window's connection to the X server: GLFW's Display where GLFW is reachable, and its
+    // descriptor (-1 when unknown); and the game's own connection, opened only where raylib's
+    // GLFW is out of reach, to see exposures and presses.
+    void* glfw_display = nullptr;
     int display_fd = -1;
     X11_watch* watch = nullptr;
     Press_source press_source = PRESSES_FROM_RAYLIB;
@@ -438,9 +441,10 @@ bool hook_into_glfw() {
         return false;
     }
     // A GLFW without X11, or on Wayland, has no display connection to sleep on.
-    void* display =
+    desktop.glfw_display =
         desktop.glfw.get_x11_display != nullptr ? desktop.glfw.get_x11_display() : nullptr;
-    desktop.display_fd = display != nullptr ? x11_connection_fd(display) : -1;
+    desktop.display_fd =
+        desktop.glfw_display != nullptr ? x11_connection_fd(desktop.glfw_display) : -1;
     desktop.raylib_mouse_button = desktop.glfw.set_mouse_button_callback(window, on_mouse_button);
     desktop.raylib_key = desktop.glfw.set_key_callback(window, on_key);
     desktop.raylib_close = desktop.glfw.set_window_close_callback(window, on_close);
@@ -502,8 +506,12 @@ void serve_window() {
 }
 
 // Sleeps until the window's connections (and standard input, when asked) have something. Every
-// event has been taken from the libraries' queues just before, so none is left unseen there.
+// event has been taken from the libraries' queues just before; one read in meanwhile, as Xlib
+// does whenever it writes, is seen here and ends the wait at once, as GLFW's own wait does.
 bool sleep_until_readable(bool with_input) {
+    if (desktop.glfw_display != nullptr && x11_events_held(desktop.glfw_display) > 0) {
+        return false;
+    }
     std::array<pollfd, 3> fds{};
     nfds_t count = 0;
     if (with_input) {
@@ -515,7 +523,7 @@ bool sleep_until_readable(bool with_input) {
     if (desktop.watch != nullptr) {
         fds[count++] = {x11_watch_fd(desktop.watch), POLLIN, 0};
     }
-    const int timeout = desktop.display_fd >= 0 ? -1 : unreachable_display_poll_ms;
+    const int timeout = desktop.glfw_display != nullptr ? -1 : unreachable_display_poll_ms;
     if (poll(fds.data(), count, timeout) < 0) {
         return false;
     }

@@ -208,6 +208,10 @@ int x11_connection_fd(void* display) {
     return ConnectionNumber(static_cast<Display*>(display));
 }
 
+int x11_events_held(void* display) {
+    return XPending(static_cast<Display*>(display));
+}
+
 X11_watch* open_x11_watch(const char* title) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {

@@ -23,6 +23,10 @@ bool x11_display_reachable(std::string& reason);
 // The descriptor of an Xlib connection given as a Display*.
 int x11_connection_fd(void* display);
 
+// How many events an Xlib connection holds already read, flushing it first: what a wait on its
+// descriptor would not see.
+int x11_events_held(void* display);
+
 // The game's own connection to the X server, opened where raylib's GLFW is out of reach: it sees
 // the game window's exposures and, through the X Input extension, every press of the left button.
 struct X11_watch;
