@@ -489,14 +489,20 @@ void watch_window_from_outside() {
     }
 }
 
+// One look at the window's events: raylib's (GLFW answers pings), with the close request kept
+// before raylib's look forgets it and after, and the game's own connection's.
+void look_at_window_events() {
+    keep_close_request();
+    PollInputEvents();
+    keep_close_request();
+    read_own_display();
+}
+
 // Handles what the window received: GLFW answers pings and notes close requests; presses and
 // exposures are noted; while a turn waits, an exposed window gets the fight's frame again.
 void serve_window() {
     for (;;) {
-        keep_close_request();
-        PollInputEvents();
-        keep_close_request();
-        read_own_display();
+        look_at_window_events();
         if (!desktop.exposed || !desktop.fight_frame) {
             return;
         }
@@ -612,9 +618,10 @@ void keep_fight_frame(std::function<void()> draw_frame) {
 }
 
 void rearm_console_input() {
+    // std::cin reads descriptor 0 itself (no C library buffer under it): clearing its state is
+    // all it takes for a terminal to be read again.
     if (std::cin.eof()) {
         std::cin.clear();
-        std::clearerr(stdin); // the C library keeps its own end-of-file mark under std::cin
     }
 }
 
@@ -622,12 +629,8 @@ void forget_fight_window_input() {
     desktop.fight_frame = nullptr;
     // raylib takes a press still queued at the fight's end for a press at the next frame: let
     // it see the press and then see it again as held, so that no frame shows it as new.
-    for (int look = 0; look < 2; ++look) {
-        keep_close_request();
-        PollInputEvents();
-        read_own_display();
-    }
-    keep_close_request();
+    look_at_window_events();
+    look_at_window_events();
     desktop.press_noted = false;
 }
 
