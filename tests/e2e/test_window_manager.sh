@@ -11,8 +11,6 @@ for program in metacity zenity; do
         exit 77
     }
 done
-# shellcheck disable=SC2119 # no options: a server like the other tests'
-on_own_display
 WM_PID=
 trap 'if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi; cleanup' EXIT
 
