@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "desktop.h"
+#include "platform/desktop.h"
 #include "raylib.h"
 
 std::vector<std::vector<float>> generate_enemies_positions(int count) {
@@ -60,7 +60,7 @@ void display_combat_interface(Player& /*player*/, std::vector<Ennemy_stats>& enn
                               std::vector<Ennemy>& ennemies) {
     // Nothing changes while the turn waits at the terminal: an exposed window gets this frame
     // again, drawn from copies, since the turn goes on to change the fighters.
-    keep_fight_frame(
+    show_fight_frame(
+        [&] { draw_combat_frame(ennemies_stats, ennemies); },
         [ennemies_stats, ennemies]() mutable { draw_combat_frame(ennemies_stats, ennemies); });
-    draw_combat_frame(ennemies_stats, ennemies);
 }

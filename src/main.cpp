@@ -1,7 +1,7 @@
 #include "main.h"
 
 #include "combat.h"
-#include "desktop.h"
+#include "platform/desktop.h"
 #include "raylib.h"
 
 void create_menu(std::vector<Button>& buttons, const std::vector<float>& screen_size) {
@@ -18,9 +18,8 @@ void handle_menu(std::vector<Button>& buttons, Player& player, std::vector<Ennem
     }
     if (CheckCollisionPointRec(where, buttons[0].rect)) {
         buttons.clear();
-        rearm_console_input();
-        init_combat(player, roster, screen_size); // a copy: the roster stays whole for the next
-        forget_fight_window_input(); // a click on the fight's screen is no click on the menu
+        // init_combat takes a copy: the roster stays whole for the next fight.
+        play_fight([&] { init_combat(player, roster, screen_size); });
         create_menu(buttons, screen_size);
         return;
     }

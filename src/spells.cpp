@@ -6,6 +6,7 @@
 
 #include "ennemy.h"
 #include "interfaces.h"
+#include "platform/console_reader.h"
 #include "player.h"
 #include "utilities.h"
 

@@ -35,43 +35,6 @@ int32_t random_choice(std::vector<int32_t> list) { // NOLINT(performance-unneces
     return position(generator);
 }
 
-namespace {
-
-// Beyond this, input with no line break (/dev/zero) is not worth dropping to the end.
-constexpr std::streamsize longest_dropped_line = 1 << 20;
-
-// A word typed at an earlier read leaves std::cin failed; drop the rest of that line so one typo
-// cannot end every fight that follows. Only what has already come in is dropped: a line break
-// that has not come may never come. At the end of input there is nothing to recover.
-void drop_line_left_by_word() {
-    if (!std::cin.fail() || std::cin.eof()) {
-        return;
-    }
-    std::cin.clear();
-    std::streambuf& input = *std::cin.rdbuf();
-    for (std::streamsize dropped = 0; dropped < longest_dropped_line && input.in_avail() > 0;
-         ++dropped) {
-        if (input.sbumpc() == '\n') {
-            return;
-        }
-    }
-}
-
-} // namespace
-
-bool read_console_int(Console_read kind, int& value) {
-    if (kind == ACTION_READ) {
-        drop_line_left_by_word();
-    }
-    if (std::cin >> value) {
-        return true;
-    }
-    if (kind != CODE_READ) {
-        value = 0;
-    }
-    return false;
-}
-
 std::string float_text(float value) {
     // A fresh stream, so whatever was done to std::cout's format cannot change the sheets.
     std::ostringstream text;

@@ -19,19 +19,6 @@ int32_t random_choice(std::vector<int32_t> list);
 
 // Console helpers shared by every screen of the fight.
 
-// The three reads of a fight: an action number, a direction code, a target's number.
-enum Console_read { ACTION_READ, CODE_READ, TARGET_READ };
-
-// Every read of the console goes through here, with the rules of its kind. Returns false when no
-// number was read: a word, a number too large for an int, or the end of input.
-// - ACTION_READ first drops what is left of a line in which a word stopped an earlier read; no
-//   number gives 0, which is no action.
-// - CODE_READ is the standard extraction: a word gives 0 and a number too large the nearest
-//   limit, and the stream stays failed for the rest of the casting, so every later code is the
-//   same again; at the end of input `value` is left as it was.
-// - TARGET_READ: no number gives 0, the first enemy.
-bool read_console_int(Console_read kind, int& value);
-
 // A float as the console shows it: at most six significant digits, no trailing zeros (37.5, 50).
 std::string float_text(float value);
 

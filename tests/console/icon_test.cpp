@@ -2,7 +2,7 @@
 // field and the crystal where the picture puts them.
 #include <gtest/gtest.h>
 
-#include "desktop.h"
+#include "platform/icon.h"
 #include "raylib.h"
 
 namespace {

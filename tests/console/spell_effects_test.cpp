@@ -150,7 +150,7 @@ TEST_F(Use_spell_test, Single_target_spell_hits_the_enemy_picked) {
         start_fight();
         Console_capture capture(c.typed);
         if (c.already_failed) {
-            std::cin.setstate(std::ios::failbit);
+            Console_capture::after_a_word();
         }
         use_spell(player.spells[2], player, roster); // Tailwind CSS, damage 8
         EXPECT_EQ(capture.text(), c.transcript + "Ostrevin le dieu casts Tailwind CSS\n")

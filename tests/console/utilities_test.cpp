@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <iomanip>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -88,47 +87,4 @@ TEST(Percent_text, Multiplies_in_float_and_adds_the_sign) {
     EXPECT_EQ(percent_text(0.6f), "60%");
     EXPECT_EQ(percent_text(1.0f), "100%");
     EXPECT_EQ(percent_text(0.125f), "12.5%");
-}
-
-// Each kind of read, from a fresh console or from one that a word (or the end) left failed.
-TEST(Read_console_int, Follows_the_rules_of_each_kind_of_read) {
-    const struct {
-        Console_read kind;
-        const char* typed;
-        bool already_failed;
-        bool read;
-        int value;        // starts as 77
-        const char* left; // what the read leaves unread
-    } cases[] = {
-        {CODE_READ, " 12\n", false, true, 12, "\n"},
-        {CODE_READ, "-3", false, true, -3, ""},
-        {CODE_READ, "fire", false, false, 0, "fire"},
-        {CODE_READ, "", false, false, 77, ""},
-        {CODE_READ, "   \n", false, false, 77, ""},
-        {CODE_READ, "5", true, false, 77, "5"},
-        {CODE_READ, "99999999999", false, false, 2147483647, ""},
-        {TARGET_READ, "fire", false, false, 0, "fire"},
-        {TARGET_READ, "", false, false, 0, ""},
-        {TARGET_READ, "-99999999999", false, false, 0, ""},
-        {ACTION_READ, "3 1", false, true, 3, " 1"},
-        {ACTION_READ, "fire", false, false, 0, "fire"},
-        {ACTION_READ, "", false, false, 0, ""},
-        // A word stopped the last read: the rest of its line goes, the next line is read.
-        {ACTION_READ, "fire 1\n2 0\n", true, true, 2, " 0\n"},
-        // Input with no line break is dropped as far as it has come, never waited for.
-        {ACTION_READ, "fire 1", true, false, 0, ""},
-    };
-    for (const auto& c : cases) {
-        Console_capture capture(c.typed);
-        if (c.already_failed) {
-            std::cin.setstate(std::ios::failbit);
-        }
-        int value = 77;
-        EXPECT_EQ(read_console_int(c.kind, value), c.read) << '"' << c.typed << '"';
-        EXPECT_EQ(value, c.value) << '"' << c.typed << '"';
-        std::cin.clear();
-        const std::string left{std::istreambuf_iterator<char>(std::cin), {}};
-        EXPECT_EQ(left, c.left) << '"' << c.typed << '"';
-        EXPECT_EQ(capture.text(), "");
-    }
 }

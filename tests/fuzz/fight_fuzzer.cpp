@@ -12,9 +12,9 @@
 #include "combat.h"
 #include "combat_interface.h"
 #include "console_feed.h"
-#include "desktop.h"
 #include "ennemy.h"
 #include "main.h"
+#include "platform/window.h"
 #include "player.h"
 #include "raylib.h"
 #include "spells.h"
@@ -136,11 +136,8 @@ extern "C" {
 // The combat screen is drawn for real: one hidden window for the whole run, no frame cap, so a
 // turn costs its drawing and nothing more.
 int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    send_raylib_logs_to_stderr();
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
-    InitWindow(1200, 600, "Combat Quorvel fuzz");
-    if (!IsWindowReady()) {
-        std::fputs("fight_fuzzer: no window could be opened (is DISPLAY set?)\n", stderr);
+    if (!open_window(1200, 600, "Combat Quorvel fuzz")) {
         std::exit(1);
     }
     SetTargetFPS(0);

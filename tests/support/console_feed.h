@@ -1,7 +1,6 @@
 #pragma once
 
 #include <iostream>
-#include <sstream>
 #include <streambuf>
 #include <string>
 
@@ -15,9 +14,9 @@ struct Discarding_buffer : std::streambuf {
     std::streamsize xsputn(const char* /*text*/, std::streamsize count) override { return count; }
 };
 
-// Feeds a string to std::cin and throws std::cout away for as long as it lives: for the fuzz
-// target and the benchmarks, which drive many turns and look at the fighters, not the text.
-// Console_capture's destructor puts the console back as it was.
+// Feeds a string to the console reader and throws std::cout away for as long as it lives: for
+// the fuzz target and the benchmarks, which drive many turns and look at the fighters, not the
+// text. Console_capture's destructor puts the console back as it was.
 struct Console_feed : Console_capture {
     Discarding_buffer discarded;
 
@@ -25,11 +24,5 @@ struct Console_feed : Console_capture {
         std::cout.rdbuf(&discarded);
     }
 
-    // Replaces what is left to read, as if the player typed this next.
-    void type(const std::string& typed) {
-        input.clear();
-        input.str(typed);
-        std::cin.clear();
-    }
-    bool input_left() const { return input.rdbuf()->in_avail() > 0; }
+    static bool input_left() { return !unread_input().empty(); }
 };

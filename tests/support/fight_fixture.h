@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,9 +23,3 @@ struct Fight_test : testing::Test {
         create_ennemies(roster);
     }
 };
-
-// What is left of the typed input once a test has run, read past any failed state.
-inline std::string unread_input() {
-    std::cin.clear();
-    return std::string(std::istreambuf_iterator<char>(std::cin), {});
-}

@@ -1,11 +1,10 @@
-#include "desktop_x11.h"
+// The game's own X connection: its window found by pid and title, exposures and presses seen.
+#include "platform/x11_watch.h"
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,67 +149,6 @@ bool same_peer(int fd, const sockaddr_storage& peer, socklen_t peer_length) {
 }
 
 } // namespace
-
-Stderr_capture begin_stderr_capture() {
-    Stderr_capture capture;
-    std::fflush(stderr);
-    capture.memory = memfd_create("combat-quorvel-stderr", MFD_CLOEXEC);
-    capture.saved = capture.memory < 0 ? -1 : dup(STDERR_FILENO);
-    if (capture.saved >= 0) {
-        dup2(capture.memory, STDERR_FILENO);
-    }
-    return capture;
-}
-
-std::string end_stderr_capture(const Stderr_capture& capture) {
-    std::string text;
-    if (capture.saved >= 0) {
-        std::fflush(stderr);
-        dup2(capture.saved, STDERR_FILENO);
-        close(capture.saved);
-        std::array<char, 4096> chunk{};
-        ssize_t count = 0;
-        off_t at = 0;
-        while ((count = pread(capture.memory, chunk.data(), chunk.size(), at)) > 0) {
-            text.append(chunk.data(), static_cast<size_t>(count));
-            at += count;
-        }
-    }
-    if (capture.memory >= 0) {
-        close(capture.memory);
-    }
-    return text;
-}
-
-std::string first_line(const std::string& text) {
-    return text.substr(0, text.find('\n'));
-}
-
-bool x11_display_reachable(std::string& reason) {
-    const char* name = std::getenv("DISPLAY");
-    if (name == nullptr || *name == '\0') {
-        return true;
-    }
-    const Stderr_capture capture = begin_stderr_capture();
-    Display* display = XOpenDisplay(nullptr);
-    const std::string said = first_line(end_stderr_capture(capture));
-    if (display != nullptr) {
-        XCloseDisplay(display);
-        return true;
-    }
-    reason = said.empty()
-                 ? std::string("cannot connect to the X server at ") + name
-                 : std::string("the X server at ") + name + " refused the connection: " + said;
-    return false;
-}
-
-int x11_connection_fd(void* display) {
-    return ConnectionNumber(static_cast<Display*>(display));
-}
-
-int x11_events_held(void* display) {
-    return XPending(static_cast<Display*>(display));
-}
 
 X11_watch* open_x11_watch(const char* title) {
     Display* display = XOpenDisplay(nullptr);

@@ -1,0 +1,90 @@
+// Standard output over descriptor 1, and the rule for a write that fails.
+#include "platform/console_output.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <streambuf>
+#include <unistd.h>
+
+#include "raylib.h"
+
+namespace {
+
+bool output_failed = false;
+const char* game_name = "";
+
+// A console program whose output is lost must not play on as if it were seen.
+[[noreturn]] void end_on_failed_write(int error) {
+    output_failed = true;
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", game_name,
+                 std::strerror(error));
+    if (IsWindowReady()) {
+        CloseWindow();
+    }
+    std::exit(1);
+}
+
+// Written straight to descriptor 1, so that a failed write is seen with its reason.
+struct Console_output_buffer : std::streambuf {
+    std::array<char, 4096> buffer{};
+
+    Console_output_buffer() { setp(buffer.data(), buffer.data() + buffer.size()); }
+
+  protected:
+    int_type overflow(int_type c) override {
+        write_out();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        write_out();
+        return 0;
+    }
+
+  private:
+    void write_out() {
+        const char* next = pbase();
+        while (next < pptr() && !output_failed) {
+            const ssize_t written = write(STDOUT_FILENO, next, static_cast<size_t>(pptr() - next));
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                end_on_failed_write(written < 0 ? errno : EIO);
+            }
+            next += written;
+        }
+        setp(buffer.data(), buffer.data() + buffer.size());
+    }
+};
+
+} // namespace
+
+void keep_standard_streams_open() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // The lowest free descriptor is this one, since those below it are open by now.
+        const int null_fd = open("/dev/null", O_RDWR);
+        if (null_fd >= 0 && null_fd != fd) {
+            dup2(null_fd, fd);
+            close(null_fd);
+        }
+    }
+}
+
+void use_console_output(const char* name) {
+    game_name = name;
+    // Made once and never destroyed: std::cout is flushed once more after every static is gone.
+    static auto* const output = new Console_output_buffer;
+    std::cout.rdbuf(output);
+}

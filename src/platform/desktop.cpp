@@ -1,0 +1,135 @@
+// The desktop's state in one place, start-up in its order, and the window served from one event
+// source: looks at its events, waits, repaints of the fight's frame.
+#include "platform/desktop.h"
+
+#include <iostream>
+#include <utility>
+
+#include "platform/command_line.h"
+#include "platform/console_output.h"
+#include "platform/console_reader.h"
+#include "platform/event_source.h"
+#include "platform/icon.h"
+#include "platform/window.h"
+
+namespace {
+
+struct Desktop {
+    Event_source source = raylib_source();
+    // raylib forgets a close request at its next look at the events: it is kept here.
+    bool close_kept = false;
+    // The fight's frame, drawn again on exposure while a turn waits at the terminal.
+    std::function<void()> fight_frame;
+};
+
+Desktop desktop;
+
+void keep_close_request() {
+    if (WindowShouldClose() || desktop.source.take_close()) {
+        desktop.close_kept = true;
+    }
+}
+
+// One look at the window's events: raylib's (GLFW answers pings), with the close request kept
+// before raylib's look forgets it and after, then the source's own.
+void look_at_window_events() {
+    keep_close_request();
+    PollInputEvents();
+    keep_close_request();
+    desktop.source.read_events();
+}
+
+// Handles what the window received; while a turn waits, an exposed window gets the fight's
+// frame again.
+void serve_window() {
+    for (;;) {
+        look_at_window_events();
+        if (!desktop.fight_frame || !desktop.source.take_exposure()) {
+            return;
+        }
+        desktop.fight_frame(); // its EndDrawing looks at the events again
+    }
+}
+
+void forget_presses() {
+    Vector2 ignored{};
+    desktop.source.take_press(ignored);
+}
+
+} // namespace
+
+int start_desktop(int argc, const char* const* argv, int width, int height, const char* title) {
+    use_console_output(title);
+    const int status = handle_command_line(argc, argv);
+    if (status >= 0) {
+        return status;
+    }
+    keep_standard_streams_open();
+    if (!open_window(width, height, title)) {
+        return 1;
+    }
+    give_window_its_icon();
+    // raylib would otherwise wait for events inside every look at them while the window is
+    // minimized, and a fight at the terminal would wait for the window.
+    SetWindowState(FLAG_WINDOW_ALWAYS_RUN);
+    desktop.source = pick_event_source(title);
+    return -1;
+}
+
+int stop_desktop() {
+    std::cout.flush();
+    CloseWindow();
+    desktop.source.stop();
+    return 0;
+}
+
+bool left_click(Vector2& where) {
+    return desktop.source.take_press(where);
+}
+
+bool close_requested() {
+    keep_close_request();
+    return desktop.close_kept;
+}
+
+void wait_for_window_event() {
+    while (!desktop.source.press_pending() && !close_requested() &&
+           !desktop.source.take_exposure()) {
+        desktop.source.wait(false);
+        serve_window();
+    }
+    desktop.source.take_exposure();
+}
+
+void play_fight(const std::function<void()>& fight) {
+    rearm_console_reader();
+    fight();
+    desktop.fight_frame = nullptr;
+    // raylib takes a press still queued at the fight's end for a press at the next frame: let
+    // it see the press and then see it again as held, so that no frame shows it as new.
+    look_at_window_events();
+    look_at_window_events();
+    forget_presses();
+}
+
+void show_fight_frame(const std::function<void()>& draw, std::function<void()> draw_again) {
+    desktop.fight_frame = std::move(draw_again);
+    // This frame's EndDrawing looks at the events: raylib would forget a close request from the
+    // last look.
+    keep_close_request();
+    draw();
+}
+
+void wait_until_console_readable() {
+    if (!IsWindowReady()) {
+        return;
+    }
+    // Clicks on the fight's screen are no clicks on the menu.
+    for (;;) {
+        serve_window();
+        forget_presses();
+        if (desktop.source.wait(true)) {
+            return;
+        }
+    }
+}

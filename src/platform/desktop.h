@@ -1,0 +1,40 @@
+#pragma once
+// How the game lives on a player's desktop and terminal, none of it a rule of the fight: start-up
+// and the end, and the window served while the menu sleeps and while a fight waits at the
+// terminal (a window manager's pings and close requests, exposures, clicks shorter than a frame).
+
+#include <functional>
+
+#include "raylib.h"
+
+// Start-up: the command line (--help, --version), the standard streams, the window with its
+// icon, and the source of its events. Returns -1 when the window is open and the game should
+// run, or else the status the game should exit with at once.
+int start_desktop(int argc, const char* const* argv, int width, int height, const char* title);
+
+// The end: the last of standard output written (a failure there ends the game with status 1),
+// the window closed. Returns the exit status.
+int stop_desktop();
+
+// True once for each left press since the last call, with where the button went down; a press
+// released within the same frame (a quick click) counts too.
+bool left_click(Vector2& where);
+
+// True once a close request (the window manager's close, Escape in the window) came in, even
+// during a fight, whose redraws would otherwise let raylib forget it after one frame.
+bool close_requested();
+
+// The menu sleeps here until something happens in the window: a press, a close request, or an
+// exposure that needs the menu drawn again.
+void wait_for_window_event();
+
+// One fight from the menu: a terminal whose input ended is read again, the fight runs, and the
+// presses made on its screen are no clicks on the menu.
+void play_fight(const std::function<void()>& fight);
+
+// The fight's frame for this turn: drawn now with `draw`, and with `draw_again` whenever the
+// window is exposed while the turn waits at the terminal.
+void show_fight_frame(const std::function<void()>& draw, std::function<void()> draw_again);
+
+// The console reader has nothing left: the window is served until standard input has something.
+void wait_until_console_readable();

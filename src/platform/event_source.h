@@ -1,0 +1,56 @@
+#pragma once
+// Where the game learns what happens to its window, picked once at start-up by what raylib lets
+// the game reach: raylib's GLFW itself, the game's own X connection, or raylib alone. Each source
+// answers the same few questions; its state is its own.
+
+#include <array>
+
+#include "raylib.h"
+
+struct Event_source {
+    // After each raylib look at the events: whatever the source reads on its own.
+    void (*read_events)();
+    // Sleeps until the window has something new, or standard input too when `with_input`; true
+    // when standard input is what woke it.
+    bool (*wait)(bool with_input);
+    // A left press came in since the last one was taken.
+    bool (*press_pending)();
+    // Takes that press, with where the button went down.
+    bool (*take_press)(Vector2& where);
+    // Takes a close request (the window manager's close, Escape in the window) the source saw.
+    bool (*take_close)();
+    // Takes an exposure: the window needs its frame drawn again.
+    bool (*take_exposure)();
+    void (*stop)();
+};
+
+// The source for the window that raylib has just opened under this title.
+Event_source pick_event_source(const char* title);
+
+// The three sources; each connect_ gives false when the window cannot be reached its way.
+bool connect_glfw_source(Event_source& source);
+bool connect_x11_source(Event_source& source, const char* title);
+// raylib alone: what a source sees before the window opens, and where nothing else is reached.
+Event_source raylib_source();
+
+// What the sources share.
+
+// Noted between two looks, taken once.
+struct Window_news {
+    bool pressed = false;
+    Vector2 press_position{};
+    bool closed = false;
+    bool exposed = false;
+};
+
+bool take_noted_press(Window_news& news, Vector2& where);
+bool take_flag(bool& flag);
+
+// The sleep of every source: until one of `fds` (those >= 0), or standard input when
+// `with_input`, is readable, or `limit_ms` has passed (-1: no limit). True when standard input
+// is readable.
+bool sleep_on(const std::array<int, 2>& fds, int limit_ms, bool with_input);
+
+// A source's answer for what it never sees.
+bool nothing_to_take();
+void nothing_to_do();

@@ -1,0 +1,29 @@
+// Events from raylib alone, where neither its GLFW nor the X server can be reached: presses as
+// raylib sees them once a frame, and a look at the window every so often.
+#include "platform/event_source.h"
+
+namespace {
+
+// With no connection to sleep on, the window is looked at this often.
+constexpr int look_every_ms = 100;
+
+bool wait(bool with_input) {
+    return sleep_on({-1, -1}, look_every_ms, with_input);
+}
+
+bool press_pending() {
+    return IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+}
+
+// raylib's press is that of the last frame, where the pointer is now.
+bool take_press(Vector2& where) {
+    where = GetMousePosition();
+    return IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+}
+
+} // namespace
+
+Event_source raylib_source() {
+    return {nothing_to_do,   wait,         press_pending, take_press, nothing_to_take,
+            nothing_to_take, nothing_to_do};
+}

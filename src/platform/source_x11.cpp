@@ -1,0 +1,70 @@
+// Events from the game's own X connection, where raylib keeps its GLFW hidden inside it:
+// exposures, and presses where the pointer was; raylib's own connection is found to sleep on.
+#include "platform/event_source.h"
+
+#include "platform/x11_watch.h"
+
+namespace {
+
+// An event that came in while raylib last wrote to the server may wait in raylib's buffer, out
+// of the game's reach, where no wait on the descriptor sees it: the window is looked at this often.
+constexpr int look_every_ms = 100;
+
+struct X11_source {
+    X11_watch* watch = nullptr;
+    std::array<int, 2> fds{-1, -1}; // raylib's connection and the watch's
+    Window_news news;
+};
+
+X11_source x11;
+
+void read_events() {
+    X11_news seen;
+    read_x11_watch(x11.watch, seen);
+    x11.news.exposed = x11.news.exposed || seen.exposed;
+    if (seen.pressed) {
+        x11.news.pressed = true;
+        x11.news.press_position = {seen.x, seen.y};
+    }
+}
+
+bool wait(bool with_input) {
+    return sleep_on(x11.fds, look_every_ms, with_input);
+}
+
+bool press_pending() {
+    return x11.news.pressed;
+}
+
+bool take_press(Vector2& where) {
+    return take_noted_press(x11.news, where);
+}
+
+bool take_exposure() {
+    return take_flag(x11.news.exposed);
+}
+
+void stop() {
+    close_x11_watch(x11.watch);
+    x11 = X11_source{};
+}
+
+} // namespace
+
+bool connect_x11_source(Event_source& source, const char* title) {
+    x11.watch = open_x11_watch(title);
+    if (x11.watch == nullptr) {
+        return false;
+    }
+    x11.fds = {find_raylibs_display_fd(x11.watch), x11_watch_fd(x11.watch)};
+    // Without the X Input extension, presses stay raylib's own.
+    source.read_events = read_events;
+    source.wait = wait;
+    if (x11_watch_sees_presses(x11.watch)) {
+        source.press_pending = press_pending;
+        source.take_press = take_press;
+    }
+    source.take_exposure = take_exposure;
+    source.stop = stop;
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// What the glue asks of an X server through Xlib, kept apart from raylib's header, whose Font and
+// Window clash with Xlib's names.
+
+#include <string>
+
+// Whether the X server named by DISPLAY takes a connection, and if not why: Xlib prints a
+// server's refusal itself, so here it is caught and becomes the reason. Without DISPLAY: true,
+// and GLFW says what is missing.
+bool x11_display_reachable(std::string& reason);
+
+// The descriptor of an Xlib connection given as a Display*.
+int x11_connection_fd(void* display);
+
+// How many events an Xlib connection holds already read, flushing it first: what a wait on its
+// descriptor would not see.
+int x11_events_held(void* display);
