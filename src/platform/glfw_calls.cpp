@@ -3,11 +3,19 @@
 
 #include <dlfcn.h>
 
+namespace {
+
+// Found in whichever library of the process defines it: raylib's own GLFW.
+template <typename Function> [[maybe_unused]] void look_up(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+} // namespace
+
 Glfw_calls raylibs_glfw() {
     Glfw_calls calls;
 #ifdef QUORVEL_FIND_GLFW_AT_RUN_TIME
-#define QUORVEL_LOOK_UP(name, result, parameters)                                                  \
-    calls.name = reinterpret_cast<result(*) parameters>(dlsym(RTLD_DEFAULT, #name));
+#define QUORVEL_LOOK_UP(name, result, parameters) look_up(calls.name, #name);
 #else
 #define QUORVEL_LOOK_UP(name, result, parameters) calls.name = ::name;
 #endif

@@ -43,7 +43,9 @@ QUORVEL_GLFW_CALLS(QUORVEL_DECLARE_GLFW)
 #endif
 
 struct Glfw_calls {
-#define QUORVEL_GLFW_MEMBER(name, result, parameters) result(*name) parameters = nullptr;
+// A pointer declarator cannot take the parentheses the check asks for.
+#define QUORVEL_GLFW_MEMBER(name, result, parameters)                                              \
+    result(*name) parameters = nullptr; // NOLINT(bugprone-macro-parentheses)
     QUORVEL_GLFW_CALLS(QUORVEL_GLFW_MEMBER)
 #undef QUORVEL_GLFW_MEMBER
 };
