@@ -10,7 +10,7 @@ namespace {
 
 struct Check_deads_test : Fight_test {};
 
-TEST_F(Check_deads_test, RemovesExactlyTheEnemiesAtZeroHealthKeepingOrder) {
+TEST_F(Check_deads_test, Removes_exactly_the_enemies_at_zero_health_keeping_order) {
     const struct {
         std::vector<float> healths;
         std::vector<std::string> left;
@@ -37,7 +37,7 @@ TEST_F(Check_deads_test, RemovesExactlyTheEnemiesAtZeroHealthKeepingOrder) {
     }
 }
 
-TEST_F(Check_deads_test, OnlyThePlayerAtZeroEndsTheFight) {
+TEST_F(Check_deads_test, Only_the_player_at_zero_ends_the_fight) {
     const struct {
         float health;
         bool running_before, running_after;

@@ -2,6 +2,7 @@
 // field and the crystal where the picture puts them.
 #include <gtest/gtest.h>
 
+#include "colours.h"
 #include "platform/icon.h"
 #include "raylib.h"
 
@@ -15,10 +16,8 @@ Color pixel(const Image& image, float x_units, float y_units) {
 }
 
 void expect_colour(Color got, Color expected, int size, const char* where) {
-    EXPECT_TRUE(got.r == expected.r && got.g == expected.g && got.b == expected.b &&
-                got.a == expected.a)
-        << where << " at size " << size << ": got (" << int(got.r) << ", " << int(got.g) << ", "
-        << int(got.b) << ", " << int(got.a) << ")";
+    EXPECT_TRUE(same_color(got, expected))
+        << where << " at size " << size << ": got " << color_text(got);
 }
 
 } // namespace

@@ -10,13 +10,6 @@
 
 namespace {
 
-Spell make_spell(const std::string& name, int32_t damage, int32_t mana_cost, float precision,
-                 bool zone) {
-    Spell spell;
-    init_spell(spell, name, damage, mana_cost, precision, zone, {FIRE}, {UP});
-    return spell;
-}
-
 struct Damage_case {
     float shield;
     float health;

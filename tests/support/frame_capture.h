@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "colours.h"
 #include "raylib.h"
 #include "rlgl.h"
 
@@ -15,8 +16,4 @@ inline Image capture_frame(const std::function<void()>& draw) {
     Image frame = LoadImageFromScreen();
     EndDrawing();
     return frame;
-}
-
-inline bool same_color(Color a, Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }

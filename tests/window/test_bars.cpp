@@ -14,7 +14,7 @@ void expect_rect(const Rectangle& got, const Rectangle& expected) {
     EXPECT_FLOAT_EQ(got.height, expected.height);
 }
 
-TEST(Bar, LaidOutInsideItsArea) {
+TEST(Bar, Laid_out_inside_its_area) {
     const Bar bar = create_bar(HEALTH, 40, 20, {0.5f, 0.5f}, {0, 0, 300, 200});
     expect_rect(bar.background, {15, 85, 270, 30});
     expect_rect(bar.fill, {16, 86, 134, 28});
@@ -30,7 +30,7 @@ TEST(Bar, LaidOutInsideItsArea) {
     EXPECT_FLOAT_EQ(bar.value, 20);
 }
 
-TEST(Bar, FillColourOfEachStat) {
+TEST(Bar, Fill_colour_of_each_stat) {
     const struct {
         int stat;
         Color color;
@@ -45,7 +45,7 @@ TEST(Bar, FillColourOfEachStat) {
     }
 }
 
-TEST(Bar, CaptionTruncatesTowardZeroAndFillIsNotClamped) {
+TEST(Bar, Caption_truncates_toward_zero_and_fill_is_not_clamped) {
     const struct {
         float max_value, value;
         std::string caption;
@@ -77,7 +77,7 @@ TEST(Bar, CaptionTruncatesTowardZeroAndFillIsNotClamped) {
     }
 }
 
-TEST(Bar, UpdateRebuildsOnlyWhenTheValueChanges) {
+TEST(Bar, Update_rebuilds_only_when_the_value_changes) {
     Bar bar = create_bar(SPEED, 40, 40, {0.5f, 0.5f}, {0, 0, 300, 200});
     const Vector2 first_position = bar.text.position;
     const Bar before = bar;
@@ -100,7 +100,7 @@ TEST(Bar, UpdateRebuildsOnlyWhenTheValueChanges) {
     EXPECT_FLOAT_EQ(bar.max_value, 40);
 }
 
-TEST(Bar, DrawUpdatesBeforeDrawing) {
+TEST(Bar, Draw_updates_before_drawing) {
     Bar bar = create_bar(HEALTH, 40, 40, {0.5f, 0.5f}, {0, 0, 200, 200});
     Image frame = capture_frame([&] { draw_bar(bar, 10); });
     EXPECT_EQ(bar.text.content, "10/40");
@@ -112,7 +112,7 @@ TEST(Bar, DrawUpdatesBeforeDrawing) {
 }
 
 // Background (10, 85, 180, 30), fill from (11, 86); the caption sits in the middle third.
-TEST(Bar, FullBarLeavesAOnePixelWhiteBorder) {
+TEST(Bar, Full_bar_leaves_a_one_pixel_white_border) {
     Bar bar = create_bar(HEALTH, 40, 40, {0.5f, 0.5f}, {0, 0, 200, 200});
     Image frame = capture_frame([&] { draw_bar(bar, 40); });
     for (int y = 86; y <= 113; ++y) {
@@ -136,7 +136,7 @@ TEST(Bar, FullBarLeavesAOnePixelWhiteBorder) {
     UnloadImage(frame);
 }
 
-TEST(Bar, EmptyBarShowsOnlyFrameAndCaption) {
+TEST(Bar, Empty_bar_shows_only_frame_and_caption) {
     Bar bar = create_bar(SHIELD, 40, 0, {0.5f, 0.5f}, {0, 0, 200, 200});
     Image frame = capture_frame([&] { draw_bar(bar, 0); });
     int white = 0, other = 0;

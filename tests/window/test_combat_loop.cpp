@@ -36,12 +36,6 @@ std::string casts(const std::string& name, const std::string& spell = "Glare") {
     return lines({name + "'s turn", name + " casts " + spell});
 }
 
-Spell sure_spell(const std::string& name, int damage) {
-    Spell spell;
-    init_spell(spell, name, damage, 0, 1.0f, false, {AIR}, {UP});
-    return spell;
-}
-
 struct Loop_test : Fight_test {
     std::vector<Ennemy_stats> panels;
     const std::vector<float> screen_size = {1200.0f, 600.0f};
@@ -50,7 +44,7 @@ struct Loop_test : Fight_test {
 
     Loop_test() {
         for (Ennemy& ennemy : roster) {
-            ennemy.spells = {sure_spell("Glare", 0)};
+            ennemy.spells = {make_spell("Glare", 0, 0, 1.0f, false, AIR)};
         }
         const std::string glare = "Spells: Glare, ";
         emplialin = with_line(emplialin_sheet, "Spells: ", glare);
@@ -76,7 +70,7 @@ struct Loop_test : Fight_test {
     }
 };
 
-TEST_F(Loop_test, TurnsComeInCountdownOrderPlayerFirst) {
+TEST_F(Loop_test, Turns_come_in_countdown_order_player_first) {
     const std::string transcript = fight("1\n1\n5\n");
     EXPECT_EQ(transcript, pass_10_block() + default_spell_book + casts("Arzkalin") +
                               pass_20_block() + default_spell_book + casts("Emplialin") +
@@ -88,7 +82,7 @@ TEST_F(Loop_test, TurnsComeInCountdownOrderPlayerFirst) {
     EXPECT_FLOAT_EQ(player.speed, 10);
 }
 
-TEST_F(Loop_test, PassThatEndedTheFightStillRunsToItsEnd) {
+TEST_F(Loop_test, Pass_that_ended_the_fight_still_runs_to_its_end) {
     for (Ennemy& ennemy : roster) {
         ennemy.menace = 1.0f; // nothing holds the player back: the escape always succeeds
     }
@@ -102,13 +96,13 @@ TEST_F(Loop_test, PassThatEndedTheFightStillRunsToItsEnd) {
                                    casts("Arzkalin") + casts("Coindithaï"));
 }
 
-TEST_F(Loop_test, EndOfInputEndsTheFightAfterThePass) {
+TEST_F(Loop_test, End_of_input_ends_the_fight_after_the_pass) {
     EXPECT_EQ(fight(""), pass_10_block() + casts("Arzkalin"));
     EXPECT_FLOAT_EQ(player.speed, 10);
 }
 
-TEST_F(Loop_test, EnemyThatFallsInItsOwnTurnLeavesTheOthersTheirTurns) {
-    Spell sacrifice = sure_spell("Sacrifice", 0);
+TEST_F(Loop_test, Enemy_that_falls_in_its_own_turn_leaves_the_others_their_turns) {
+    Spell sacrifice = make_spell("Sacrifice", 0, 0, 1.0f, false, AIR);
     sacrifice.health_cost = 40; // all of Emplialin's health
     roster[0].spells = {sacrifice};
     const std::string transcript = fight("1\n1\n5\n");
@@ -133,7 +127,7 @@ TEST_F(Loop_test, EnemyThatFallsInItsOwnTurnLeavesTheOthersTheirTurns) {
     EXPECT_EQ(panels.size(), 3u); // built once, never shrunk
 }
 
-TEST_F(Loop_test, AfterTheLastEnemyFallsThePlayerFightsOnAlone) {
+TEST_F(Loop_test, After_the_last_enemy_falls_the_player_fights_on_alone) {
     for (Ennemy& ennemy : roster) {
         ennemy.health = 1;
         ennemy.shield = 0;
@@ -156,9 +150,9 @@ TEST_F(Loop_test, AfterTheLastEnemyFallsThePlayerFightsOnAlone) {
     EXPECT_TRUE(roster.empty());
 }
 
-TEST_F(Loop_test, DeathInAnEnemyTurnKeepsThePlayerCountdownForTheNextFight) {
+TEST_F(Loop_test, Death_in_an_enemy_turn_keeps_the_player_countdown_for_the_next_fight) {
     roster[0].max_speed = roster[0].speed = 5;
-    roster[0].spells = {sure_spell("Smite", 100)};
+    roster[0].spells = {make_spell("Smite", 100, 0, 1.0f, false, AIR)};
     const std::string transcript = fight("");
     EXPECT_EQ(transcript, lines({"Emplialin's turn", "Emplialin casts Smite"}));
     EXPECT_FLOAT_EQ(player.health, 0);
@@ -180,7 +174,7 @@ TEST_F(Loop_test, DeathInAnEnemyTurnKeepsThePlayerCountdownForTheNextFight) {
     EXPECT_FLOAT_EQ(player.speed, 10);
 }
 
-TEST_F(Loop_test, EveryFightStartsFromTheWholeRosterAndThePlayerAsLeft) {
+TEST_F(Loop_test, Every_fight_starts_from_the_whole_roster_and_the_player_as_left) {
     const std::vector<Ennemy> before = roster;
     Console_capture console("2\n0\n1\n0\n5\n5\n");
     init_combat(player, roster, screen_size);

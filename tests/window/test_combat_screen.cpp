@@ -12,7 +12,7 @@ namespace {
 
 const std::vector<float> screen = {1200.0f, 600.0f};
 
-TEST(EnemiesPositions, SpreadFromTheMiddleTowardTheRight) {
+TEST(Enemies_positions, Spread_from_the_middle_toward_the_right) {
     const struct {
         int count;
         std::vector<std::vector<float>> positions;
@@ -47,7 +47,7 @@ void expect_bar_at(const Bar& bar, float centre_y, float value, float max_value)
     EXPECT_FLOAT_EQ(bar.max_value, max_value);
 }
 
-TEST_F(Panel_test, PanelInTheMiddleOfTheScreen) {
+TEST_F(Panel_test, Panel_in_the_middle_of_the_screen) {
     const Ennemy_stats stats = create_ennemy_stats(roster[0], {0.5f, 0.5f}, screen);
     EXPECT_FLOAT_EQ(stats.panel.x, 540);
     EXPECT_FLOAT_EQ(stats.panel.y, 255);
@@ -74,7 +74,7 @@ TEST_F(Panel_test, PanelInTheMiddleOfTheScreen) {
     EXPECT_TRUE(same_color(stats.tame_bar.color, YELLOW));
 }
 
-TEST_F(Panel_test, ExperienceGapCountsBytesNotLetters) {
+TEST_F(Panel_test, Experience_gap_counts_bytes_not_letters) {
     // "Coindithaï": ten letters, eleven bytes, 69 pixels at 15.
     const Ennemy_stats stats = create_ennemy_stats(roster[2], {0.5f, 0.5f}, screen);
     EXPECT_FLOAT_EQ(stats.name_text.position.x, 600 - 34);
@@ -87,7 +87,7 @@ TEST_F(Panel_test, ExperienceGapCountsBytesNotLetters) {
     EXPECT_FLOAT_EQ(empty.xp_text.position.x, 600);
 }
 
-TEST_F(Panel_test, BuiltInRosterPanelsAcrossTheScreen) {
+TEST_F(Panel_test, Built_in_roster_panels_across_the_screen) {
     std::vector<Ennemy_stats> panels;
     create_combat_interface(player, roster, screen, panels);
     ASSERT_EQ(panels.size(), 3u);
@@ -102,7 +102,7 @@ TEST_F(Panel_test, BuiltInRosterPanelsAcrossTheScreen) {
     }
 }
 
-TEST_F(Panel_test, DrawingFollowsTheEnemyCurrentValues) {
+TEST_F(Panel_test, Drawing_follows_the_enemy_current_values) {
     Ennemy_stats stats = create_ennemy_stats(roster[1], {0.5f, 0.5f}, screen);
     roster[1].speed = 3;
     roster[1].health = 12.5f;
@@ -146,7 +146,7 @@ TEST_F(Panel_test, DrawingFollowsTheEnemyCurrentValues) {
     UnloadImage(frame);
 }
 
-TEST_F(Panel_test, EachRemainingEnemyKeepsItsOwnPanel) {
+TEST_F(Panel_test, Each_remaining_enemy_keeps_its_own_panel) {
     std::vector<Ennemy_stats> panels;
     create_combat_interface(player, roster, screen, panels);
     roster.erase(roster.begin()); // Emplialin falls

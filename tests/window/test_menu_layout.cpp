@@ -36,7 +36,7 @@ void expect_button(const Button& button, const Expected_button& expected) {
 
 // Measured with raylib's default font: "Play" at 25 is 51 pixels wide (odd), "Options" at 20 is
 // 74 and "Quit" at 20 is 38.
-TEST(Menu, LaysOutThreeButtonsAt1200x600) {
+TEST(Menu, Lays_out_three_buttons_at_1200x600) {
     std::vector<Button> buttons;
     create_menu(buttons, {1200.0f, 600.0f});
     ASSERT_EQ(buttons.size(), 3u);
@@ -46,7 +46,7 @@ TEST(Menu, LaysOutThreeButtonsAt1200x600) {
     expect_button(buttons[2], {"Quit", {562.5f, 401.25f, 75, 37.5f}, RED, WHITE, 20, {581, 410}});
 }
 
-TEST(Menu, ScalesWithAnotherScreenSize) {
+TEST(Menu, Scales_with_another_screen_size) {
     std::vector<Button> buttons;
     create_menu(buttons, {800.0f, 400.0f});
     ASSERT_EQ(buttons.size(), 3u);
@@ -55,14 +55,14 @@ TEST(Menu, ScalesWithAnotherScreenSize) {
     expect_button(buttons[2], {"Quit", {375, 267.5f, 50, 25}, RED, WHITE, 20, {381, 270}});
 }
 
-TEST(Menu, AppendsWithoutClearing) {
+TEST(Menu, Appends_without_clearing) {
     std::vector<Button> buttons;
     create_menu(buttons, {1200.0f, 600.0f});
     create_menu(buttons, {1200.0f, 600.0f});
     EXPECT_EQ(buttons.size(), 6u);
 }
 
-TEST(ButtonSize, ClassesAndOutOfRangeValues) {
+TEST(Button_size, Classes_and_out_of_range_values) {
     const std::vector<float> screen = {1200.0f, 600.0f};
     struct Case {
         int size;
@@ -82,7 +82,7 @@ TEST(ButtonSize, ClassesAndOutOfRangeValues) {
     }
 }
 
-TEST(CreateButton, OutOfRangeTypeIsRedAndOutOfRangeSizeIsSmall) {
+TEST(Create_button, Out_of_range_type_is_red_and_out_of_range_size_is_small) {
     for (int type : {3, -7, 42}) {
         SCOPED_TRACE(type);
         const Button button =
@@ -95,7 +95,7 @@ TEST(CreateButton, OutOfRangeTypeIsRedAndOutOfRangeSizeIsSmall) {
     }
 }
 
-TEST(CreateButton, CaptionPlacement) {
+TEST(Create_button, Caption_placement) {
     struct Case {
         std::string caption;
         float expected_x; // centre at x 600
@@ -111,7 +111,7 @@ TEST(CreateButton, CaptionPlacement) {
     }
 }
 
-TEST(CreateButton, WideCaptionOverflowsBothSidesStillCentred) {
+TEST(Create_button, Wide_caption_overflows_both_sides_still_centred) {
     const std::string caption = "A caption far wider than a small button";
     const Button button = create_button(BLUE_BUTTON, SMALL, {0.5f, 0.5f}, caption, {1200, 600});
     const int width = MeasureText(caption.c_str(), 15);
@@ -121,7 +121,7 @@ TEST(CreateButton, WideCaptionOverflowsBothSidesStillCentred) {
               button.rect.x + button.rect.width);
 }
 
-TEST(DrawButtons, FrameShowsEachButtonInItsColourOnBlack) {
+TEST(Draw_buttons, Frame_shows_each_button_in_its_colour_on_black) {
     std::vector<Button> buttons;
     create_menu(buttons, {1200.0f, 600.0f});
     const std::vector<Button> before = buttons;
@@ -164,7 +164,7 @@ TEST(DrawButtons, FrameShowsEachButtonInItsColourOnBlack) {
     }
 }
 
-TEST(DrawButtons, EmptyListDrawsNothing) {
+TEST(Draw_buttons, Empty_list_draws_nothing) {
     Image frame = capture_frame([] { draw_buttons({}); });
     bool all_black = true;
     for (int y = 0; y < frame.height && all_black; y += 3) {
