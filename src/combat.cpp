@@ -1,3 +1,4 @@
+// The fight: its loop and turn order, the player's and the enemies' turns.
 #include "combat.h"
 
 #include <algorithm>

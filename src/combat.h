@@ -1,3 +1,4 @@
+// The fight's loop and turns.
 #pragma once
 
 #include <vector>

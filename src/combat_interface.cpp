@@ -1,3 +1,4 @@
+// The combat screen: where the enemy panels go, and the fight's frame.
 #include "combat_interface.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The combat screen: placing the enemy panels and drawing the fight's frame.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The direction codes of a spell's combination, shared by every module but utilities.
 #pragma once
 
 // Direction codes typed to cast a spell; END_SPELL closes a combination early.

@@ -1,3 +1,4 @@
+// The enemy record, the built-in roster and the enemies' stat sheets.
 #include "ennemy.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// Enemies: the record, the roster of three and their stat sheets.
 #pragma once
 
 #include <cstdint>

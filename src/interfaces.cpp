@@ -1,3 +1,4 @@
+// The fight's console display: the status block, the action menu, the turn banner.
 #include "interfaces.h"
 
 #include <iostream>

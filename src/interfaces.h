@@ -1,3 +1,4 @@
+// The fight's console display.
 #pragma once
 
 #include <vector>

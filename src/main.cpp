@@ -1,3 +1,4 @@
+// The entry point, the window's main loop and the main menu.
 #include "main.h"
 
 #include "combat.h"

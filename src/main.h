@@ -1,3 +1,4 @@
+// The main menu: its three buttons and what a click on them does.
 #pragma once
 
 #include <vector>

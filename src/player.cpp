@@ -1,3 +1,4 @@
+// The player record, the default mage and the player's stat sheet.
 #include "player.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// The player: the record, the default mage and its stat sheet.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Spells: the record, the built-in book, the combination input and the effects of a cast.
 #include "spells.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Spells: the record, the book, choosing one by its codes, and casting it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Drawn elements: texts, buttons, stat bars and the enemy panel.
 #include "ui_elements.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Drawn elements: texts, buttons, stat bars and the enemy panel, laid out once.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Chance draws and the console's number formats.
 #include "utilities.h"
 
 #include <algorithm>

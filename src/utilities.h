@@ -1,3 +1,4 @@
+// Chance draws and the helpers every console screen shares.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The command line.
 #pragma once
 // The game's command line: --help and --version, and a refusal of anything else.
 

@@ -1,3 +1,4 @@
+// Standard streams and standard output's failed-write rule.
 #pragma once
 // Standard streams as the fight needs them: descriptors 0 to 2 always open, and standard output
 // written straight to descriptor 1, where a failed write ends the game.

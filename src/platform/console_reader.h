@@ -1,3 +1,4 @@
+// The console reader.
 #pragma once
 // The fight's reader of standard input: whole numbers typed at the terminal, read by the rules of
 // each kind of read, waiting on the window while nothing has been typed.

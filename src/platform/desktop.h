@@ -1,3 +1,4 @@
+// The desktop as the game sees it: start-up, the end, the window served.
 #pragma once
 // How the game lives on a player's desktop and terminal, none of it a rule of the fight: start-up
 // and the end, and the window served while the menu sleeps and while a fight waits at the

@@ -1,3 +1,4 @@
+// The window's event sources behind one interface.
 #pragma once
 // Where the game learns what happens to its window, picked once at start-up by what raylib lets
 // the game reach: raylib's GLFW itself, the game's own X connection, or raylib alone. Each source

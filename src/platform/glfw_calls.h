@@ -1,3 +1,4 @@
+// The GLFW calls, in one table.
 #pragma once
 // The GLFW calls the glue makes, from the very GLFW that raylib uses, written once: the table
 // below yields their declarations, the record that holds them, their look-up and the check that

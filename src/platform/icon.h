@@ -1,3 +1,4 @@
+// The game's icon.
 #pragma once
 // The game's icon, drawn in code (the game reads no files): a mage's crystal on its staff between
 // a fire ball and a bolt, in the game's colours.

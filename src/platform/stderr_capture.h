@@ -1,3 +1,4 @@
+// Standard error caught in memory.
 #pragma once
 // Standard error caught in memory (no file is written) while a library may write to it: what it
 // says then becomes, at most, the reason in one line of the game's own.

@@ -1,3 +1,4 @@
+// raylib's messages and opening the window.
 #pragma once
 // raylib's messages and the opening of a window: standard output carries the fight, so raylib's
 // warnings and errors go to standard error and its information lines nowhere.

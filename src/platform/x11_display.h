@@ -1,3 +1,4 @@
+// Xlib's answers about the X server and a connection.
 #pragma once
 // What the glue asks of an X server through Xlib, kept apart from raylib's header, whose Font and
 // Window clash with Xlib's names.

@@ -1,3 +1,4 @@
+// The game's own X connection (Xlib's side).
 #pragma once
 // The game's own connection to the X server, opened where raylib's GLFW is out of reach: it sees
 // the game window's exposures and, through the X Input extension, every press of the left button.
