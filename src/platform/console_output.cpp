@@ -8,15 +8,19 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <poll.h>
 #include <streambuf>
 #include <unistd.h>
 
+#include "platform/desktop.h"
+#include "platform/nonblocking_twin.h"
 #include "raylib.h"
 
 namespace {
 
 bool output_failed = false;
 const char* game_name = "";
+int write_fd = -1; // standard output's non-blocking twin, or descriptor 1 itself; -1 until used
 
 // A console program whose output is lost must not play on as if it were seen.
 [[noreturn]] void end_on_failed_write(int error) {
@@ -29,7 +33,10 @@ const char* game_name = "";
     std::exit(1);
 }
 
-// Written straight to descriptor 1, so that a failed write is seen with its reason.
+// Written straight to descriptor 1, so that a failed write is seen with its reason. A terminal
+// held with Ctrl-S or a pipe whose reader stalls is written through a twin that never waits:
+// the window is served until the output takes more, and what is written arrives whole and in
+// order.
 struct Console_output_buffer : std::streambuf {
     std::array<char, 4096> buffer{};
 
@@ -51,10 +58,19 @@ struct Console_output_buffer : std::streambuf {
 
   private:
     void write_out() {
+        if (write_fd < 0 && pptr() > pbase()) {
+            const int twin = open_nonblocking_twin(STDOUT_FILENO, O_WRONLY);
+            write_fd = twin >= 0 ? twin : STDOUT_FILENO;
+        }
         const char* next = pbase();
         while (next < pptr() && !output_failed) {
-            const ssize_t written = write(STDOUT_FILENO, next, static_cast<size_t>(pptr() - next));
+            const ssize_t written = write(write_fd, next, static_cast<size_t>(pptr() - next));
             if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            // Not a failure: the output cannot take more yet.
+            if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                wait_for_console(write_fd, POLLOUT);
                 continue;
             }
             if (written <= 0) {

@@ -6,10 +6,12 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include "platform/desktop.h"
+#include "platform/nonblocking_twin.h"
 
 namespace {
 
@@ -18,22 +20,33 @@ constexpr std::size_t longest_dropped_line = 1 << 20;
 
 constexpr int no_byte = -1;
 
-// Reads what standard input has into the reader's buffer; false at its end (or on an error,
-// which ends it just the same).
-bool fill(Console_reader& reader) {
+enum Fill { FILLED, NOT_YET, AT_END };
+
+// Reads what standard input has now into the reader's buffer. A terminal or a pipe is read
+// through a twin that never waits: input that a wake-up promised may be gone by the read (a
+// shell's job brought back with fg), and then the wait goes on with the window served.
+Fill fill(Console_reader& reader) {
+    if (reader.read_fd < 0) {
+        const int twin = open_nonblocking_twin(reader.fd, O_RDONLY);
+        reader.read_fd = twin >= 0 ? twin : reader.fd;
+    }
     std::array<char, 65536> chunk{};
     ssize_t count = 0;
     do {
-        count = read(reader.fd, chunk.data(), chunk.size());
+        count = read(reader.read_fd, chunk.data(), chunk.size());
     } while (count < 0 && errno == EINTR);
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        return NOT_YET;
+    }
+    // An error ends the input just as its end does.
     if (count <= 0) {
         reader.ended = true;
-        return false;
+        return AT_END;
     }
     reader.buffer.erase(0, reader.next);
     reader.next = 0;
     reader.buffer.append(chunk.data(), static_cast<std::size_t>(count));
-    return true;
+    return FILLED;
 }
 
 bool readable_now(int fd) {
@@ -44,19 +57,22 @@ bool readable_now(int fd) {
 // The next byte, waiting (on the window too) for one to come when `wait`; no_byte at the end of
 // input, or when nothing has come and `wait` is false.
 int peek(Console_reader& reader, bool wait) {
-    if (reader.next < reader.buffer.size()) {
-        return static_cast<unsigned char>(reader.buffer[reader.next]);
+    while (reader.next == reader.buffer.size()) {
+        if (reader.ended || reader.fd < 0) {
+            reader.ended = true;
+            return no_byte;
+        }
+        if (wait) {
+            wait_for_console(reader.fd, POLLIN);
+        } else if (!readable_now(reader.fd)) {
+            return no_byte;
+        }
+        const Fill filled = fill(reader);
+        if (filled == AT_END || (filled == NOT_YET && !wait)) {
+            return no_byte;
+        }
     }
-    if (reader.ended || reader.fd < 0) {
-        reader.ended = true;
-        return no_byte;
-    }
-    if (wait) {
-        wait_until_console_readable();
-    } else if (!readable_now(reader.fd)) {
-        return no_byte;
-    }
-    return fill(reader) ? peek(reader, wait) : no_byte;
+    return static_cast<unsigned char>(reader.buffer[reader.next]);
 }
 
 bool is_space(int c) {

@@ -8,6 +8,7 @@
 // Where the typed bytes come from, and what earlier reads left behind.
 struct Console_reader {
     int fd = 0;         // standard input; -1 when `buffer` is all there is (a test's text)
+    int read_fd = -1;   // what is read: fd's non-blocking twin, or fd itself; -1 until a read
     std::string buffer; // bytes read and not yet used, from `next` on
     std::size_t next = 0;
     bool word_read = false; // a read stopped at something that is no number

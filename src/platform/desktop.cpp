@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 
 #include <iostream>
+#include <poll.h>
 #include <utility>
 
 #include "platform/command_line.h"
@@ -95,7 +96,7 @@ bool close_requested() {
 void wait_for_window_event() {
     while (!desktop.source.press_pending() && !close_requested() &&
            !desktop.source.take_exposure()) {
-        desktop.source.wait(false);
+        desktop.source.wait({-1, 0, 0});
         serve_window();
     }
     desktop.source.take_exposure();
@@ -120,15 +121,18 @@ void show_fight_frame(const std::function<void()>& draw, std::function<void()> d
     draw();
 }
 
-void wait_until_console_readable() {
+void wait_for_console(int fd, short events) {
+    const pollfd console{fd, events, 0};
     if (!IsWindowReady()) {
+        pollfd alone = console;
+        poll(&alone, 1, -1);
         return;
     }
     // Clicks on the fight's screen are no clicks on the menu.
     for (;;) {
         serve_window();
         forget_presses();
-        if (desktop.source.wait(true)) {
+        if (desktop.source.wait(console)) {
             return;
         }
     }

@@ -37,5 +37,6 @@ void play_fight(const std::function<void()>& fight);
 // window is exposed while the turn waits at the terminal.
 void show_fight_frame(const std::function<void()>& draw, std::function<void()> draw_again);
 
-// The console reader has nothing left: the window is served until standard input has something.
-void wait_until_console_readable();
+// The console cannot be read or written now: the window is served until descriptor `fd` is ready
+// for `events` (POLLIN, POLLOUT).
+void wait_for_console(int fd, short events);

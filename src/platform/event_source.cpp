@@ -2,7 +2,6 @@
 #include "platform/event_source.h"
 
 #include <poll.h>
-#include <unistd.h>
 
 Event_source pick_event_source(const char* title) {
     Event_source source = raylib_source();
@@ -23,11 +22,12 @@ bool take_flag(bool& flag) {
     return was;
 }
 
-bool sleep_on(const std::array<int, 2>& fds, int limit_ms, bool with_input) {
+bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console) {
     std::array<pollfd, 3> polled{};
     nfds_t count = 0;
-    if (with_input) {
-        polled[count++] = {STDIN_FILENO, POLLIN, 0};
+    const bool with_console = console.fd >= 0;
+    if (with_console) {
+        polled[count++] = {console.fd, console.events, 0};
     }
     for (const int fd : fds) {
         if (fd >= 0) {
@@ -37,7 +37,7 @@ bool sleep_on(const std::array<int, 2>& fds, int limit_ms, bool with_input) {
     if (poll(polled.data(), count, limit_ms) < 0) {
         return false;
     }
-    return with_input && polled[0].revents != 0;
+    return with_console && polled[0].revents != 0;
 }
 
 bool nothing_to_take() {

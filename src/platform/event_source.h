@@ -5,15 +5,16 @@
 // answers the same few questions; its state is its own.
 
 #include <array>
+#include <poll.h>
 
 #include "raylib.h"
 
 struct Event_source {
     // After each raylib look at the events: whatever the source reads on its own.
     void (*read_events)();
-    // Sleeps until the window has something new, or standard input too when `with_input`; true
-    // when standard input is what woke it.
-    bool (*wait)(bool with_input);
+    // Sleeps until the window has something new, or the console descriptor (fd -1: none) is
+    // ready for its events; true when the console is what woke it.
+    bool (*wait)(pollfd console);
     // A left press came in since the last one was taken.
     bool (*press_pending)();
     // Takes that press, with where the button went down.
@@ -47,10 +48,9 @@ struct Window_news {
 bool take_noted_press(Window_news& news, Vector2& where);
 bool take_flag(bool& flag);
 
-// The sleep of every source: until one of `fds` (those >= 0), or standard input when
-// `with_input`, is readable, or `limit_ms` has passed (-1: no limit). True when standard input
-// is readable.
-bool sleep_on(const std::array<int, 2>& fds, int limit_ms, bool with_input);
+// The sleep of every source: until one of `fds` (those >= 0) is readable, or the console is
+// ready, or `limit_ms` has passed (-1: no limit). True when the console is ready.
+bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console);
 
 // A source's answer for what it never sees.
 bool nothing_to_take();

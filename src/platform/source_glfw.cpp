@@ -68,14 +68,14 @@ void on_refresh(GLFWwindow* window) {
 
 // Every event has been taken from GLFW's queue just before. One that Xlib read meanwhile, as it
 // does whenever it writes, is seen here and ends the wait at once, as GLFW's own wait does.
-bool wait(bool with_input) {
+bool wait(pollfd console) {
     if (glfw_source.display == nullptr) {
-        return sleep_on(glfw_source.fds, look_every_ms, with_input);
+        return sleep_on(glfw_source.fds, look_every_ms, console);
     }
     if (x11_events_held(glfw_source.display) > 0) {
         return false;
     }
-    return sleep_on(glfw_source.fds, -1, with_input);
+    return sleep_on(glfw_source.fds, -1, console);
 }
 
 bool press_pending() {

@@ -7,8 +7,8 @@ namespace {
 // With no connection to sleep on, the window is looked at this often.
 constexpr int look_every_ms = 100;
 
-bool wait(bool with_input) {
-    return sleep_on({-1, -1}, look_every_ms, with_input);
+bool wait(pollfd console) {
+    return sleep_on({-1, -1}, look_every_ms, console);
 }
 
 bool press_pending() {

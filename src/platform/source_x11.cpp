@@ -28,8 +28,8 @@ void read_events() {
     }
 }
 
-bool wait(bool with_input) {
-    return sleep_on(x11.fds, look_every_ms, with_input);
+bool wait(pollfd console) {
+    return sleep_on(x11.fds, look_every_ms, console);
 }
 
 bool press_pending() {

@@ -1,0 +1,17 @@
+// Terminals and pipes opened again through /proc, non-blocking.
+#include "platform/nonblocking_twin.h"
+
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int open_nonblocking_twin(int fd, int access) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !(isatty(fd) != 0 || S_ISFIFO(status.st_mode))) {
+        return -1;
+    }
+    // Opened again, not duplicated: a duplicate would share the flags it must not change.
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    return open(path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
