@@ -6,11 +6,11 @@ set(QUORVEL_MAINTAINER "Combat Quorvel developers <maintainers@users.noreply.c-s
 # The changelog's date honours SOURCE_DATE_EPOCH, which scripts/package sets to the last commit's,
 # so that a checkout always gives the same file.
 string(TIMESTAMP QUORVEL_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-file(WRITE "${CMAKE_BINARY_DIR}/changelog"
+file(WRITE "${PROJECT_BINARY_DIR}/changelog"
      "${QUORVEL_PACKAGE} (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
      "  * Combat Quorvel ${PROJECT_VERSION}.\n\n"
      " -- ${QUORVEL_MAINTAINER}  ${QUORVEL_CHANGELOG_DATE}\n")
-quorvel_install_gzipped("${CMAKE_BINARY_DIR}/changelog" ${QUORVEL_DOCDIR})
+quorvel_install_gzipped("${PROJECT_BINARY_DIR}/changelog" ${QUORVEL_DOCDIR})
 
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_NAME ${QUORVEL_PACKAGE})

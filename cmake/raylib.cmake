@@ -3,7 +3,7 @@
 # builds from Debian's sources into .deps/prefix. A static raylib whose GLFW is a library of its
 # own gets that GLFW linked too, however raylib was found.
 # Sets QUORVEL_GLFW_IN_GAME when GLFW's code ends up in the game's executable (packaging needs it).
-set(QUORVEL_DEPS_PREFIX "${CMAKE_SOURCE_DIR}/.deps/prefix")
+set(QUORVEL_DEPS_PREFIX "${PROJECT_SOURCE_DIR}/.deps/prefix")
 
 add_library(quorvel::raylib INTERFACE IMPORTED)
 include(CheckCXXSourceCompiles)

@@ -35,7 +35,7 @@ main() {
   # The first configure finds raylib; the second meets what the first cached.
   local configure
   for configure in first second; do
-    "${checkout}/scripts/build" "${build}" -DQUORVEL_TESTS=ON >"${out}/${configure}.log" 2>&1 ||
+    "${checkout}/scripts/build" "${build}" -DBUILD_TESTING=ON >"${out}/${configure}.log" 2>&1 ||
       { cat "${out}/${configure}.log" >&2; fail "the ${configure} configure and build"; }
   done
   [[ -x ${build}/combat_quorvel ]] || fail "no game in the absolute build folder"

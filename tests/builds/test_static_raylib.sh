@@ -17,7 +17,7 @@ fail() {
 configure() {
   local name=$1 expected=$2 dir="${out}/$1"
   shift 2
-  env "$@" cmake -S "${root}" -B "${dir}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TESTS=OFF \
+  env "$@" cmake -S "${root}" -B "${dir}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
     >"${dir}.log" 2>&1 || fail "${name}: configure" "${dir}.log"
   grep -qF -- "-- raylib: ${expected}" "${dir}.log" ||
     fail "${name}: raylib was not found as ${expected}" "${dir}.log"

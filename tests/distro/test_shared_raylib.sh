@@ -30,7 +30,7 @@ fail() {
 
 # build_game PREFIX WORK: configures the game on the raylib in PREFIX and builds it.
 build_game() {
-  cmake -S "$ROOT" -B "$2/game" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TESTS=OFF \
+  cmake -S "$ROOT" -B "$2/game" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
     -DCMAKE_PREFIX_PATH="$1" >"$2/game.log" 2>&1 || fail "configuring the game" "$2/game.log"
   if ! grep -q 'raylib: installed CMake package' "$2/game.log" ||
     ! grep -q 'raylib: its GLFW is looked up at run time' "$2/game.log"; then

@@ -247,5 +247,5 @@ done
 [ -n "$win" ] || fail "$case: the game ended before its window opened"
 expect_record ""
 [ "$(cat "$work/out")" = "Building the game…" ] || fail "$case: more than one line on standard error"
-grep -qx 'QUORVEL_TESTS:BOOL=OFF' "$checkout/build/CMakeCache.txt" || fail "$case: the tests were configured"
+grep -qx 'BUILD_TESTING:BOOL=OFF' "$checkout/build/CMakeCache.txt" || fail "$case: the tests were configured"
 echo "provision: ok"
