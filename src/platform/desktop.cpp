@@ -2,6 +2,7 @@
 // source: looks at its events, waits, repaints of the fight's frame.
 #include "platform/desktop.h"
 
+#include <cstdio>
 #include <iostream>
 #include <poll.h>
 #include <utility>
@@ -16,6 +17,7 @@
 namespace {
 
 struct Desktop {
+    const char* title = "";
     Event_source source = raylib_source();
     // raylib forgets a close request at its next look at the events: it is kept here.
     bool close_kept = false;
@@ -45,7 +47,8 @@ void look_at_window_events() {
 void serve_window() {
     for (;;) {
         look_at_window_events();
-        if (!desktop.fight_frame || !desktop.source.take_exposure()) {
+        if (!desktop.fight_frame || !desktop.source.take_exposure() ||
+            desktop.source.window_gone()) {
             return;
         }
         desktop.fight_frame(); // its EndDrawing looks at the events again
@@ -60,6 +63,7 @@ void forget_presses() {
 } // namespace
 
 int start_desktop(int argc, const char* const* argv, int width, int height, const char* title) {
+    desktop.title = title;
     use_console_output(title);
     const int status = handle_command_line(argc, argv);
     if (status >= 0) {
@@ -79,8 +83,14 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
 
 int stop_desktop() {
     std::cout.flush();
+    const bool destroyed = desktop.source.window_gone();
     CloseWindow();
     desktop.source.stop();
+    if (destroyed) {
+        std::fprintf(stderr, "%s: the game window was destroyed by another program\n",
+                     desktop.title);
+        return 1;
+    }
     return 0;
 }
 
@@ -90,7 +100,7 @@ bool left_click(Vector2& where) {
 
 bool close_requested() {
     keep_close_request();
-    return desktop.close_kept;
+    return desktop.close_kept || desktop.source.window_gone();
 }
 
 void wait_for_window_event() {
@@ -118,7 +128,11 @@ void show_fight_frame(const std::function<void()>& draw, std::function<void()> d
     // This frame's EndDrawing looks at the events: raylib would forget a close request from the
     // last look.
     keep_close_request();
-    draw();
+    // A window destroyed by another client takes no more drawing; the fight plays on at the
+    // terminal.
+    if (!desktop.source.window_gone()) {
+        draw();
+    }
 }
 
 void wait_for_console(int fd, short events) {

@@ -5,7 +5,7 @@
 
 Event_source pick_event_source(const char* title) {
     Event_source source = raylib_source();
-    if (!connect_glfw_source(source)) {
+    if (!connect_glfw_source(source, title)) {
         connect_x11_source(source, title);
     }
     return source;

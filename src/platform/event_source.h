@@ -23,6 +23,8 @@ struct Event_source {
     bool (*take_close)();
     // Takes an exposure: the window needs its frame drawn again.
     bool (*take_exposure)();
+    // Another client destroyed the window: from then on nothing can be drawn.
+    bool (*window_gone)();
     void (*stop)();
 };
 
@@ -30,7 +32,7 @@ struct Event_source {
 Event_source pick_event_source(const char* title);
 
 // The three sources; each connect_ gives false when the window cannot be reached its way.
-bool connect_glfw_source(Event_source& source);
+bool connect_glfw_source(Event_source& source, const char* title);
 bool connect_x11_source(Event_source& source, const char* title);
 // raylib alone: what a source sees before the window opens, and where nothing else is reached.
 Event_source raylib_source();
@@ -43,6 +45,7 @@ struct Window_news {
     Vector2 press_position{};
     bool closed = false;
     bool exposed = false;
+    bool gone = false; // for good
 };
 
 bool take_noted_press(Window_news& news, Vector2& where);

@@ -1,10 +1,11 @@
 // Events from raylib's GLFW itself, where the game can reach it: hooks chained in front of
 // raylib's handlers see every press, close request and exposure, and the wait sleeps on GLFW's
-// own X connection.
+// own X connection; the game's own connection sees the window destroyed by another client.
 #include "platform/event_source.h"
 
 #include "platform/glfw_calls.h"
 #include "platform/x11_display.h"
+#include "platform/x11_watch.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ struct Glfw_source {
     GLFWwindowclosefun raylib_close = nullptr;
     GLFWwindowrefreshfun raylib_refresh = nullptr;
     void* display = nullptr; // Xlib's Display, null when GLFW has none
-    std::array<int, 2> fds{-1, -1};
+    X11_watch* watch = nullptr;
+    std::array<int, 2> fds{-1, -1}; // GLFW's connection and the watch's
     Window_news news;
 };
 
@@ -94,9 +96,26 @@ bool take_exposure() {
     return take_flag(glfw_source.news.exposed);
 }
 
+void read_events() {
+    if (glfw_source.watch != nullptr) {
+        X11_news seen;
+        read_x11_watch(glfw_source.watch, seen);
+        glfw_source.news.gone = seen.destroyed;
+    }
+}
+
+bool window_gone() {
+    return glfw_source.news.gone;
+}
+
+void stop() {
+    close_x11_watch(glfw_source.watch);
+    glfw_source.watch = nullptr;
+}
+
 } // namespace
 
-bool connect_glfw_source(Event_source& source) {
+bool connect_glfw_source(Event_source& source, const char* title) {
     Glfw_source& state = glfw_source;
     state.glfw = raylibs_glfw();
     if (!complete(state.glfw)) {
@@ -111,13 +130,15 @@ bool connect_glfw_source(Event_source& source) {
         state.display = state.glfw.glfwGetX11Display();
     }
     if (state.display != nullptr) {
-        state.fds[0] = x11_connection_fd(state.display);
+        state.watch = open_x11_watch(title, false);
+        state.fds = {x11_connection_fd(state.display),
+                     state.watch != nullptr ? x11_watch_fd(state.watch) : -1};
     }
     state.raylib_mouse_button = state.glfw.glfwSetMouseButtonCallback(window, on_mouse_button);
     state.raylib_key = state.glfw.glfwSetKeyCallback(window, on_key);
     state.raylib_close = state.glfw.glfwSetWindowCloseCallback(window, on_close);
     state.raylib_refresh = state.glfw.glfwSetWindowRefreshCallback(window, on_refresh);
-    source = {nothing_to_do, wait,          press_pending, take_press,
-              take_close,    take_exposure, nothing_to_do};
+    source = {read_events, wait,          press_pending, take_press,
+              take_close,  take_exposure, window_gone,   stop};
     return true;
 }

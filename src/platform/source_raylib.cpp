@@ -24,6 +24,7 @@ bool take_press(Vector2& where) {
 } // namespace
 
 Event_source raylib_source() {
-    return {nothing_to_do,   wait,         press_pending, take_press, nothing_to_take,
-            nothing_to_take, nothing_to_do};
+    return {
+        nothing_to_do,   wait,         press_pending, take_press, nothing_to_take, nothing_to_take,
+        nothing_to_take, nothing_to_do};
 }

@@ -1,5 +1,6 @@
 // Events from the game's own X connection, where raylib keeps its GLFW hidden inside it:
-// exposures, and presses where the pointer was; raylib's own connection is found to sleep on.
+// exposures and the window's destruction; presses are raylib's own (a press released within one
+// frame is not seen), and raylib's connection is found to sleep on.
 #include "platform/event_source.h"
 
 #include "platform/x11_watch.h"
@@ -22,26 +23,19 @@ void read_events() {
     X11_news seen;
     read_x11_watch(x11.watch, seen);
     x11.news.exposed = x11.news.exposed || seen.exposed;
-    if (seen.pressed) {
-        x11.news.pressed = true;
-        x11.news.press_position = {seen.x, seen.y};
-    }
+    x11.news.gone = seen.destroyed;
 }
 
 bool wait(pollfd console) {
     return sleep_on(x11.fds, look_every_ms, console);
 }
 
-bool press_pending() {
-    return x11.news.pressed;
-}
-
-bool take_press(Vector2& where) {
-    return take_noted_press(x11.news, where);
-}
-
 bool take_exposure() {
     return take_flag(x11.news.exposed);
+}
+
+bool window_gone() {
+    return x11.news.gone;
 }
 
 void stop() {
@@ -52,19 +46,18 @@ void stop() {
 } // namespace
 
 bool connect_x11_source(Event_source& source, const char* title) {
-    x11.watch = open_x11_watch(title);
+    x11.watch = open_x11_watch(title, true);
     if (x11.watch == nullptr) {
         return false;
     }
     x11.fds = {find_raylibs_display_fd(x11.watch), x11_watch_fd(x11.watch)};
-    // Without the X Input extension, presses stay raylib's own.
+    // The X Input extension's device events selected on the window would take every press from
+    // raylib's GLFW, and its raw events know nothing of grabs, the button mapping or the window
+    // manager: presses stay raylib's own.
     source.read_events = read_events;
     source.wait = wait;
-    if (x11_watch_sees_presses(x11.watch)) {
-        source.press_pending = press_pending;
-        source.take_press = take_press;
-    }
     source.take_exposure = take_exposure;
+    source.window_gone = window_gone;
     source.stop = stop;
     return true;
 }

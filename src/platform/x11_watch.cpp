@@ -1,7 +1,6 @@
 // The game's own X connection: its window found by pid and title, exposures and presses seen.
 #include "platform/x11_watch.h"
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -11,16 +10,63 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
 
 struct X11_watch {
     Display* display = nullptr;
     Window window = 0; // the game's, 0 when not found
-    int xinput_opcode = -1;
-    bool sees_presses = false;
 };
 
 namespace {
+
+// Once another client destroys the game's window, every request about it fails: those errors
+// are the news of its end, and no reason for Xlib to end the game.
+struct Forgiven_errors {
+    Window window = 0;
+    int glx_first_error = -1; // -1 without GLX
+    XErrorHandler previous = nullptr;
+    bool window_destroyed = false;
+};
+
+Forgiven_errors errors;
+
+// GLX's errors for a drawable, or for the GLX window made on the game's window, that is gone.
+bool is_glx_gone_drawable(int code) {
+    constexpr int bad_drawable = 2;
+    constexpr int bad_current_window = 5;
+    constexpr int bad_window = 12;
+    const int glx_code = code - errors.glx_first_error;
+    return errors.glx_first_error >= 0 &&
+           (glx_code == bad_drawable || glx_code == bad_current_window || glx_code == bad_window);
+}
+
+int on_x_error(Display* display, XErrorEvent* error) {
+    const bool about_the_window =
+        error->resourceid == errors.window &&
+        (error->error_code == BadWindow || error->error_code == BadDrawable ||
+         is_glx_gone_drawable(error->error_code));
+    if (about_the_window) {
+        errors.window_destroyed = true;
+        return 0;
+    }
+    // GLX names its own window for the game's, which went with it.
+    if (errors.window_destroyed && is_glx_gone_drawable(error->error_code)) {
+        return 0;
+    }
+    return errors.previous != nullptr ? errors.previous(display, error) : 0;
+}
+
+void forgive_errors_about(Display* display, Window window) {
+    int opcode = 0;
+    int first_event = 0;
+    int first_error = 0;
+    if (XQueryExtension(display, "GLX", &opcode, &first_event, &first_error) != 0) {
+        errors.glx_first_error = first_error;
+    }
+    errors.window = window;
+    if (errors.previous == nullptr) {
+        errors.previous = XSetErrorHandler(on_x_error);
+    }
+}
 
 unsigned long window_pid(Display* display, Window window) {
     const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
@@ -78,69 +124,6 @@ Window find_game_window(Display* display, Window under, const char* title, int d
     return found;
 }
 
-// Raw presses reach every client that asks, so seeing them takes nothing from raylib.
-bool select_raw_presses(X11_watch& watch) {
-    int event = 0;
-    int error = 0;
-    int major = 2;
-    int minor = 2;
-    if (XQueryExtension(watch.display, "XInputExtension", &watch.xinput_opcode, &event, &error) ==
-            0 ||
-        XIQueryVersion(watch.display, &major, &minor) != Success) {
-        return false;
-    }
-    std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
-    XISetMask(bits.data(), XI_RawButtonPress);
-    XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
-    return XISelectEvents(watch.display, DefaultRootWindow(watch.display), &mask, 1) == Success;
-}
-
-// The window that holds the game's window directly under the root: its frame, or itself.
-Window top_level(Display* display, Window window) {
-    for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) {
-            return window;
-        }
-        if (children != nullptr) {
-            XFree(children);
-        }
-        if (parent == root || parent == 0) {
-            return window;
-        }
-        window = parent;
-    }
-}
-
-void note_press_under_pointer(const X11_watch& watch, X11_news& news) {
-    Display* display = watch.display;
-    const Window root = DefaultRootWindow(display);
-    Window pointer_root = 0;
-    Window child = 0;
-    int root_x = 0;
-    int root_y = 0;
-    int x = 0;
-    int y = 0;
-    unsigned int buttons = 0;
-    if (XQueryPointer(display, root, &pointer_root, &child, &root_x, &root_y, &x, &y, &buttons) ==
-            0 ||
-        child != top_level(display, watch.window)) {
-        return;
-    }
-    Window inner = 0;
-    XTranslateCoordinates(display, root, watch.window, root_x, root_y, &x, &y, &inner);
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display, watch.window, &attributes);
-    if (x >= 0 && y >= 0 && x < attributes.width && y < attributes.height) {
-        news.pressed = true;
-        news.x = static_cast<float>(x);
-        news.y = static_cast<float>(y);
-    }
-}
-
 bool same_peer(int fd, const sockaddr_storage& peer, socklen_t peer_length) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
@@ -150,7 +133,7 @@ bool same_peer(int fd, const sockaddr_storage& peer, socklen_t peer_length) {
 
 } // namespace
 
-X11_watch* open_x11_watch(const char* title) {
+X11_watch* open_x11_watch(const char* title, bool exposures) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         return nullptr;
@@ -159,8 +142,8 @@ X11_watch* open_x11_watch(const char* title) {
     watch->display = display;
     watch->window = find_game_window(display, DefaultRootWindow(display), title, 3);
     if (watch->window != 0) {
-        XSelectInput(display, watch->window, ExposureMask);
-        watch->sees_presses = select_raw_presses(*watch);
+        XSelectInput(display, watch->window, StructureNotifyMask | (exposures ? ExposureMask : 0));
+        forgive_errors_about(display, watch->window);
     }
     XFlush(display);
     return watch;
@@ -175,10 +158,6 @@ void close_x11_watch(X11_watch* watch) {
 
 int x11_watch_fd(const X11_watch* watch) {
     return ConnectionNumber(watch->display);
-}
-
-bool x11_watch_sees_presses(const X11_watch* watch) {
-    return watch->sees_presses;
 }
 
 int find_raylibs_display_fd(const X11_watch* watch) {
@@ -214,19 +193,10 @@ void read_x11_watch(X11_watch* watch, X11_news& news) {
     while (XPending(display) > 0) {
         XEvent event{};
         XNextEvent(display, &event);
-        if (event.type == Expose) {
-            news.exposed = true;
-            continue;
+        news.exposed = news.exposed || event.type == Expose;
+        if (event.type == DestroyNotify && event.xdestroywindow.window == watch->window) {
+            errors.window_destroyed = true;
         }
-        XGenericEventCookie& cookie = event.xcookie;
-        if (event.type != GenericEvent || cookie.extension != watch->xinput_opcode ||
-            XGetEventData(display, &cookie) == 0) {
-            continue;
-        }
-        const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
-        if (cookie.evtype == XI_RawButtonPress && raw->detail == Button1) {
-            note_press_under_pointer(*watch, news);
-        }
-        XFreeEventData(display, &cookie);
     }
+    news.destroyed = errors.window_destroyed;
 }

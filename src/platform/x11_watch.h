@@ -1,29 +1,23 @@
 // The game's own X connection (Xlib's side).
 #pragma once
-// The game's own connection to the X server, opened where raylib's GLFW is out of reach: it sees
-// the game window's exposures and, through the X Input extension, every press of the left button.
-// Xlib's side only: raylib's header stays out.
+// The game's own connection to the X server: it sees the game window destroyed by another client
+// (and the errors about it then forgiven, which Xlib would end the game for), and where raylib's
+// GLFW is out of reach the window's exposures. Xlib's side only: raylib's header stays out.
 
 struct X11_watch;
 
 // Null when no connection could be opened.
-X11_watch* open_x11_watch(const char* title);
+X11_watch* open_x11_watch(const char* title, bool exposures);
 void close_x11_watch(X11_watch* watch);
 int x11_watch_fd(const X11_watch* watch);
-
-// False when the server has no X Input extension, or the game's window was not found.
-bool x11_watch_sees_presses(const X11_watch* watch);
 
 // raylib's own connection: the other socket of this process that leads where the watch's does.
 // -1 when none is to be seen.
 int find_raylibs_display_fd(const X11_watch* watch);
 
-// What the watch saw since it was last read. A press counts where the pointer is on the game's
-// window, no other window covering it.
+// What the watch saw since it was last read.
 struct X11_news {
     bool exposed = false;
-    bool pressed = false;
-    float x = 0.0f;
-    float y = 0.0f;
+    bool destroyed = false; // for good
 };
 void read_x11_watch(X11_watch* watch, X11_news& news);
