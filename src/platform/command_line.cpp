@@ -32,29 +32,47 @@ const char* const help_text =
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n";
 
+// Refuses the command line with one line on standard error, then the usage line: status 2.
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "combat_quorvel: %s\n%s", why.c_str(), usage_line);
+    return 2;
+}
+
+std::string quoted(const std::string& argument) {
+    return "'" + argument + "'";
+}
+
 } // namespace
 
 int handle_command_line(int argc, const char* const* argv) {
-    if (argc <= 1) {
-        return -1;
+    std::string option; // the one option taken, if any
+    bool options_ended = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (!options_ended && argument == "--") {
+            options_ended = true;
+            continue;
+        }
+        const bool known = argument == "--help" || argument == "-h" || argument == "--version" ||
+                           argument == "-V";
+        if (options_ended || !(known || (argument.size() > 1 && argument[0] == '-'))) {
+            return refuse("unexpected argument " + quoted(argument));
+        }
+        if (!known) {
+            return refuse("unknown option " + quoted(argument));
+        }
+        if (!option.empty()) {
+            return refuse("one option at a time: " + quoted(option) + " and " + quoted(argument));
+        }
+        option = argument;
     }
-    const std::string option = argv[1];
-    const bool help = option == "--help" || option == "-h";
-    const bool version = option == "--version" || option == "-V";
-    if (argc == 2 && help) {
+    if (option == "--help" || option == "-h") {
         std::cout << help_text << std::flush;
         return 0;
     }
-    if (argc == 2 && version) {
+    if (option == "--version" || option == "-V") {
         std::cout << "Combat Quorvel " QUORVEL_VERSION "\n" << std::flush;
         return 0;
     }
-    // Name the first argument that is not taken.
-    const bool extra = help || version;
-    const std::string refused = extra ? argv[2] : option;
-    const bool looks_like_option = !extra && refused.size() > 1 && refused[0] == '-';
-    std::fprintf(stderr, "combat_quorvel: %s '%s'\n%s",
-                 looks_like_option ? "unknown option" : "unexpected argument", refused.c_str(),
-                 usage_line);
-    return 2;
+    return -1;
 }
