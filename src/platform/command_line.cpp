@@ -53,8 +53,8 @@ int handle_command_line(int argc, const char* const* argv) {
             options_ended = true;
             continue;
         }
-        const bool known = argument == "--help" || argument == "-h" || argument == "--version" ||
-                           argument == "-V";
+        const bool known =
+            argument == "--help" || argument == "-h" || argument == "--version" || argument == "-V";
         if (options_ended || !(known || (argument.size() > 1 && argument[0] == '-'))) {
             return refuse("unexpected argument " + quoted(argument));
         }

@@ -74,6 +74,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         return 1;
     }
     give_window_its_icon();
+    keep_title_bar_on_screen(title);
     // raylib would otherwise wait for events inside every look at them while the window is
     // minimized, and a fight at the terminal would wait for the window.
     SetWindowState(FLAG_WINDOW_ALWAYS_RUN);

@@ -82,3 +82,17 @@ bool open_window(int width, int height, const char* title) {
                  why_no_window(said).c_str());
     return false;
 }
+
+void keep_title_bar_on_screen(const char* title) {
+    X11_room room;
+    if (!x11_screen_room(title, room)) {
+        return;
+    }
+    const int width = GetScreenWidth() + room.frame.left + room.frame.right;
+    const int height = GetScreenHeight() + room.frame.top + room.frame.bottom;
+    if (width <= room.area.width && height <= room.area.height) {
+        return;
+    }
+    // GLFW places the window itself, not its frame.
+    SetWindowPosition(room.area.x + room.frame.left, room.area.y + room.frame.top);
+}

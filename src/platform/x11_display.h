@@ -16,3 +16,19 @@ int x11_connection_fd(void* display);
 // How many events an Xlib connection holds already read, flushing it first: what a wait on its
 // descriptor would not see.
 int x11_events_held(void* display);
+
+// The game's window on that connection: the one of this process with the game's title; 0 when
+// there is none.
+unsigned long x11_find_game_window(void* display, const char* title);
+
+// The room the game's window has on the X screen: the work area of the desktop shown, and the
+// frame a window manager put around the window. False when the window cannot be seen.
+struct X11_room {
+    struct {
+        int x, y, width, height;
+    } area{};
+    struct {
+        int left, right, top, bottom;
+    } frame{};
+};
+bool x11_screen_room(const char* title, X11_room& room);

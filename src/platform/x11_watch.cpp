@@ -8,8 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "platform/x11_display.h"
 
 struct X11_watch {
     Display* display = nullptr;
@@ -68,62 +69,6 @@ void forgive_errors_about(Display* display, Window window) {
     }
 }
 
-unsigned long window_pid(Display* display, Window window) {
-    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    unsigned long pid = 0;
-    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &left, &data) == Success &&
-        data != nullptr && format == 32 && count == 1) {
-        pid = *reinterpret_cast<unsigned long*>(data);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return pid;
-}
-
-bool is_game_window(Display* display, Window window, const char* title) {
-    if (window_pid(display, window) != static_cast<unsigned long>(getpid())) {
-        return false;
-    }
-    char* name = nullptr;
-    const bool named =
-        XFetchName(display, window, &name) != 0 && name != nullptr && std::strcmp(name, title) == 0;
-    if (name != nullptr) {
-        XFree(name);
-    }
-    return named;
-}
-
-// The game's window: the one of this process with the game's title, at most a few levels down
-// (a window manager puts each window in a frame of its own).
-Window find_game_window(Display* display, Window under, const char* title, int depth) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, under, &root, &parent, &children, &count) == 0) {
-        return 0;
-    }
-    Window found = 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i) {
-        if (is_game_window(display, children[i], title)) {
-            found = children[i];
-        } else if (depth > 1) {
-            found = find_game_window(display, children[i], title, depth - 1);
-        }
-    }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
-}
-
 bool same_peer(int fd, const sockaddr_storage& peer, socklen_t peer_length) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
@@ -140,7 +85,7 @@ X11_watch* open_x11_watch(const char* title, bool exposures) {
     }
     auto* watch = new X11_watch;
     watch->display = display;
-    watch->window = find_game_window(display, DefaultRootWindow(display), title, 3);
+    watch->window = x11_find_game_window(display, title);
     if (watch->window != 0) {
         XSelectInput(display, watch->window, StructureNotifyMask | (exposures ? ExposureMask : 0));
         forgive_errors_about(display, watch->window);
