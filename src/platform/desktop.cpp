@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 
 #include <cstdio>
+#include <deque>
 #include <iostream>
 #include <poll.h>
 #include <utility>
@@ -23,6 +24,8 @@ struct Desktop {
     bool close_kept = false;
     // The fight's frame, drawn again on exposure while a turn waits at the terminal.
     std::function<void()> fight_frame;
+    // Keys pressed, kept from raylib's queue, which each look at the events empties.
+    std::deque<std::pair<int, bool>> keys;
 };
 
 Desktop desktop;
@@ -33,12 +36,20 @@ void keep_close_request() {
     }
 }
 
-// One look at the window's events: raylib's (GLFW answers pings), with the close request kept
-// before raylib's look forgets it and after, then the source's own.
+void keep_key_presses() {
+    for (int key = GetKeyPressed(); key != 0; key = GetKeyPressed()) {
+        desktop.keys.emplace_back(key, IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT));
+    }
+}
+
+// One look at the window's events: raylib's (GLFW answers pings), with the close request and the
+// keys kept before raylib's look forgets them and after, then the source's own.
 void look_at_window_events() {
     keep_close_request();
+    keep_key_presses();
     PollInputEvents();
     keep_close_request();
+    keep_key_presses();
     desktop.source.read_events();
 }
 
@@ -55,9 +66,16 @@ void serve_window() {
     }
 }
 
-void forget_presses() {
+void forget_presses_and_keys() {
     Vector2 ignored{};
     desktop.source.take_press(ignored);
+    keep_key_presses();
+    desktop.keys.clear();
+}
+
+bool key_pending() {
+    keep_key_presses();
+    return !desktop.keys.empty();
 }
 
 } // namespace
@@ -104,8 +122,18 @@ bool close_requested() {
     return desktop.close_kept || desktop.source.window_gone();
 }
 
+bool take_key_press(int& key, bool& shifted) {
+    if (!key_pending()) {
+        return false;
+    }
+    key = desktop.keys.front().first;
+    shifted = desktop.keys.front().second;
+    desktop.keys.pop_front();
+    return true;
+}
+
 void wait_for_window_event() {
-    while (!desktop.source.press_pending() && !close_requested() &&
+    while (!desktop.source.press_pending() && !key_pending() && !close_requested() &&
            !desktop.source.take_exposure()) {
         desktop.source.wait({-1, 0, 0});
         serve_window();
@@ -121,7 +149,7 @@ void play_fight(const std::function<void()>& fight) {
     // it see the press and then see it again as held, so that no frame shows it as new.
     look_at_window_events();
     look_at_window_events();
-    forget_presses();
+    forget_presses_and_keys();
 }
 
 void show_fight_frame(const std::function<void()>& draw, std::function<void()> draw_again) {
@@ -146,7 +174,7 @@ void wait_for_console(int fd, short events) {
     // Clicks on the fight's screen are no clicks on the menu.
     for (;;) {
         serve_window();
-        forget_presses();
+        forget_presses_and_keys();
         if (desktop.source.wait(console)) {
             return;
         }

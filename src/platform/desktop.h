@@ -25,12 +25,16 @@ bool left_click(Vector2& where);
 // during a fight, whose redraws would otherwise let raylib forget it after one frame.
 bool close_requested();
 
-// The menu sleeps here until something happens in the window: a press, a close request, or an
-// exposure that needs the menu drawn again.
+// True once for each key pressed in the window since the last call, in order, with whether a
+// Shift key was held; a key pressed and released within one frame counts too.
+bool take_key_press(int& key, bool& shifted);
+
+// The menu sleeps here until something happens in the window: a press, a key, a close request,
+// or an exposure that needs the menu drawn again.
 void wait_for_window_event();
 
 // One fight from the menu: a terminal whose input ended is read again, the fight runs, and the
-// presses made on its screen are no clicks on the menu.
+// presses and keys made on its screen are nothing to the menu.
 void play_fight(const std::function<void()>& fight);
 
 // The fight's frame for this turn: drawn now with `draw`, and with `draw_again` whenever the
