@@ -88,8 +88,9 @@ void keep_title_bar_on_screen(const char* title) {
     if (!x11_screen_room(title, room)) {
         return;
     }
-    const int width = GetScreenWidth() + room.frame.left + room.frame.right;
-    const int height = GetScreenHeight() + room.frame.top + room.frame.bottom;
+    // The window's pixels, which a desktop's scale makes more than its layout's.
+    const int width = GetRenderWidth() + room.frame.left + room.frame.right;
+    const int height = GetRenderHeight() + room.frame.top + room.frame.bottom;
     if (width <= room.area.width && height <= room.area.height) {
         return;
     }
