@@ -176,4 +176,56 @@ TEST(Draw_buttons, Empty_list_draws_nothing) {
     UnloadImage(frame);
 }
 
+// Keys move the focus round the three buttons; the first key gives it.
+TEST(Menu_focus, Moves_with_tab_and_the_arrows_round_the_ends) {
+    const struct {
+        int focused;
+        int key;
+        bool shifted;
+        int moved;
+    } cases[] = {
+        {-1, KEY_TAB, false, 0}, {-1, KEY_TAB, true, 2},     {-1, KEY_DOWN, false, 0},
+        {-1, KEY_UP, false, 2},  {-1, KEY_ENTER, false, -1}, {0, KEY_TAB, false, 1},
+        {2, KEY_TAB, false, 0},  {0, KEY_TAB, true, 2},      {1, KEY_LEFT, false, 0},
+        {1, KEY_RIGHT, true, 2}, {1, KEY_A, false, 1},       {2, KEY_SPACE, false, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(moved_focus(c.focused, c.key, c.shifted, 3), c.moved)
+            << c.focused << " key " << c.key << (c.shifted ? " shifted" : "");
+    }
+}
+
+// A ring just around the focused button, in no other button; none before a key is used.
+TEST(Menu_focus, Ring_around_the_focused_button_only) {
+    std::vector<Button> buttons;
+    create_menu(buttons, {1200.0f, 600.0f});
+    const auto white_at = [](const Image& frame, int x, int y) {
+        return same_color(GetImageColor(frame, x, y), WHITE);
+    };
+    Image unfocused = capture_frame([&] {
+        draw_buttons(buttons);
+        draw_menu_focus(buttons, Menu_focus{});
+    });
+    Image on_play = capture_frame([&] {
+        draw_buttons(buttons);
+        draw_menu_focus(buttons, Menu_focus{0});
+    });
+    Image on_quit = capture_frame([&] {
+        draw_buttons(buttons);
+        draw_menu_focus(buttons, Menu_focus{2});
+    });
+    // Play spans 525 to 675 by 262.5 to 337.5; Quit 562.5 to 637.5 by 401.25 to 438.75.
+    EXPECT_FALSE(white_at(unfocused, 600, 260));
+    EXPECT_TRUE(white_at(on_play, 600, 260));
+    EXPECT_TRUE(white_at(on_play, 522, 300));
+    EXPECT_TRUE(white_at(on_play, 600, 339));
+    EXPECT_FALSE(white_at(on_play, 600, 399));
+    EXPECT_TRUE(same_color(GetImageColor(on_play, 600, 343), GRAY)); // Options untouched
+    EXPECT_TRUE(white_at(on_quit, 600, 399));
+    EXPECT_FALSE(white_at(on_quit, 600, 260));
+    UnloadImage(unfocused);
+    UnloadImage(on_play);
+    UnloadImage(on_quit);
+}
+
 } // namespace
