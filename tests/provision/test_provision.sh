@@ -31,7 +31,7 @@ fail() {
 
 checkout="$work/checkout"
 mkdir -p "$checkout/scripts"
-cp "$src/scripts/provision" "$src/scripts/build-raylib" "$checkout/scripts/"
+cp "$src"/scripts/{lib.sh,provision,fetch-raylib-sources,build-raylib} "$checkout/scripts/"
 
 # raylib as an installed CMake package, and as pkg-config files of two versions.
 mkdir -p "$work/prefix/lib/cmake/raylib" "$work/pc-5.5" "$work/pc-5.0" "$work/none"
