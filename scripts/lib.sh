@@ -12,6 +12,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 readonly ROOT
 SCRIPT_NAME=${SCRIPT_NAME:-${0##*/}}
 readonly SCRIPT_NAME
+# The commands at_exit registered, the latest first.
+_AT_EXIT=()
 
 # say MESSAGE...: a line on standard error, named after the script.
 say() {
@@ -37,8 +39,6 @@ usage_error() {
   usage >&2
   exit 2
 }
-
-_AT_EXIT=()
 
 # at_exit COMMAND [ARGUMENT...]: runs that command when the script ends, however it ends, the
 # latest first. One trap serves them all, so that no trap set later drops one set before. Not
