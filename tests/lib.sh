@@ -41,5 +41,6 @@ skip() {
 # only_if_may_install: a test that may install packages on this machine runs only when asked
 # to (the test command asks); otherwise it is skipped.
 only_if_may_install() {
-  [[ "${QUORVEL_MAY_INSTALL:-}" == 1 ]] || skip "it may install packages (QUORVEL_MAY_INSTALL=1 runs it)"
+  [[ "${QUORVEL_MAY_INSTALL:-}" == 1 ]] \
+    || skip "it may install packages (QUORVEL_MAY_INSTALL=1 runs it)"
 }
