@@ -135,11 +135,13 @@ zypper|clang-tidy|cmake||clang
 dnf|xprop|pc-5.5||xprop
 pacman|xwininfo|cmake||xorg-xwininfo
 dnf|shellcheck|cmake||ShellCheck
+zypper|shfmt|cmake||shfmt
 zypper|appstreamcli|cmake||AppStream
 pacman|cmake|cmake|play|cmake
 dnf||none|play|raylib-devel
 pacman||pc-5.0||raylib
 apt|metacity|cmake||metacity
+apt|shfmt|cmake||shfmt
 apt|lintian|cmake||lintian
 apt|lintian|cmake|package|lintian
 CASES
