@@ -3,23 +3,27 @@
 # folder goes, its status and messages stay its own; its usage is its header; the shell files
 # are found by name and first line under paths that mean something to a shell, in a git
 # checkout and in a copy without git alike.
+
 # shellcheck disable=SC2016 # the scripts written here expand their own variables
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 
+COPY=   # a copy of the checkout's library, under a path of shell characters
+STATUS= # the status of the last run
+
 # script NAME LINE...: a script of the checkout's scripts folder in a copy, sourcing the library.
 script() {
   local name=$1
   shift
-  printf '%s\n' '#!/usr/bin/env bash' "$@" >"${copy}/scripts/${name}"
-  chmod +x "${copy}/scripts/${name}"
+  printf '%s\n' '#!/usr/bin/env bash' "$@" >"${COPY}/scripts/${name}"
+  chmod +x "${COPY}/scripts/${name}"
 }
 
-# run NAME [ARGUMENT...]: runs it; status in status, output in out and err.
+# run NAME [ARGUMENT...]: runs it; status in STATUS, output in out and err.
 run() {
-  status=0
-  "${copy}/scripts/$1" "${@:2}" >"${SCRATCH}/out" 2>"${SCRATCH}/err" || status=$?
+  STATUS=0
+  "${COPY}/scripts/$1" "${@:2}" >"${SCRATCH}/out" 2>"${SCRATCH}/err" || STATUS=$?
 }
 
 # expect_output STREAM TEXT LABEL: that stream of the last run is TEXT exactly.
@@ -34,7 +38,7 @@ expect_at_exit() {
     'at_exit echo "first registered"' "at_exit printf '%s|' 'two words' '\$HOME' '*'" \
     'at_exit false' 'say "saying"' "${end}"
   run ends
-  [[ "${status}" == "${expected_status}" ]] || fail "${kind}: status ${status}" "${SCRATCH}/err"
+  [[ "${STATUS}" == "${expected_status}" ]] || fail "${kind}: status ${STATUS}" "${SCRATCH}/err"
   local scratch
   scratch=$(head -n 1 "${SCRATCH}/out")
   [[ -n "${scratch}" && ! -e "${scratch}" ]] || fail "${kind}: the scratch folder is left"
@@ -45,14 +49,14 @@ expect_at_exit() {
 
 # listed: the copy's shell files, as its library finds them, one per line and sorted.
 listed() {
-  bash -c 'source "$1/scripts/lib.sh" && shell_files' bash "${copy}" | tr '\0' '\n' | sort
+  bash -c 'source "$1/scripts/lib.sh" && shell_files' bash "${COPY}" | tr '\0' '\n' | sort
 }
 
 main() {
   make_scratch
-  copy="${SCRATCH}/a checkout (copy) [1] \$x"
-  mkdir -p "${copy}/scripts"
-  cp "${ROOT}/scripts/lib.sh" "${copy}/scripts/"
+  COPY="${SCRATCH}/a checkout (copy) [1] \$x"
+  mkdir -p "${COPY}/scripts"
+  cp "${ROOT}/scripts/lib.sh" "${COPY}/scripts/"
   show_on_failure "standard error of the last run" "${SCRATCH}/err"
 
   # kind | status | how the script ends
@@ -73,32 +77,32 @@ CASES
   run usage word
   expect_output out $'Does one thing.\nUsage: scripts/usage WORD\n  WORD  any word' "usage"
   run usage
-  [[ "${status}" == 2 ]] || fail "a usage error: status ${status}"
+  [[ "${STATUS}" == 2 ]] || fail "a usage error: status ${STATUS}"
   expect_output err $'named: error: one word, please\nDoes one thing.\nUsage: scripts/usage WORD
   WORD  any word' "a usage error"
 
   # The shell files of a checkout: each kind of file, where a glob, a space or a bracket is.
   local odd="odd [dir] (x) *"
-  mkdir -p "${copy}/${odd}" "${copy}/build" "${copy}/.deps" "${copy}/tests/builds"
-  printf 'echo\n' >"${copy}/${odd}/a b.sh"
-  printf '#!/usr/bin/env bash\n' >"${copy}/${odd}/env bash"
-  printf '#!/bin/bash -e\n' >"${copy}/tests/builds/bin bash"
-  printf '#!/bin/sh\n' >"${copy}/tests/builds/sh"
-  printf '#!/usr/bin/env bashful\n' >"${copy}/${odd}/not a shell"
-  printf '#!/usr/bin/python3\n' >"${copy}/${odd}/python"
-  printf 'bash\n#!/bin/bash\n' >"${copy}/${odd}/second line"
-  printf 'x\0y' >"${copy}/${odd}/binary"
-  printf '#!/bin/bash\n' | tee "${copy}/build/generated" >"${copy}/.deps/fetched.sh"
-  printf 'build/\n.deps/\n' >"${copy}/.gitignore"
+  mkdir -p "${COPY}/${odd}" "${COPY}/build" "${COPY}/.deps" "${COPY}/tests/builds"
+  printf 'echo\n' >"${COPY}/${odd}/a b.sh"
+  printf '#!/usr/bin/env bash\n' >"${COPY}/${odd}/env bash"
+  printf '#!/bin/bash -e\n' >"${COPY}/tests/builds/bin bash"
+  printf '#!/bin/sh\n' >"${COPY}/tests/builds/sh"
+  printf '#!/usr/bin/env bashful\n' >"${COPY}/${odd}/not a shell"
+  printf '#!/usr/bin/python3\n' >"${COPY}/${odd}/python"
+  printf 'bash\n#!/bin/bash\n' >"${COPY}/${odd}/second line"
+  printf 'x\0y' >"${COPY}/${odd}/binary"
+  printf '#!/bin/bash\n' | tee "${COPY}/build/generated" >"${COPY}/.deps/fetched.sh"
+  printf 'build/\n.deps/\n' >"${COPY}/.gitignore"
   local expected
   expected=$(printf '%s\n' "${odd}/a b.sh" "${odd}/env bash" scripts/ends scripts/lib.sh \
     scripts/usage "tests/builds/bin bash" tests/builds/sh | sort)
   [[ "$(listed)" == "${expected}" ]] || fail "shell files of a copy without git: $(listed)"
-  git -C "${copy}" init -q
-  git -C "${copy}" add scripts "${odd}/a b.sh"
-  printf '#!/bin/bash\n' >"${copy}/gone.sh"
-  git -C "${copy}" add gone.sh
-  rm "${copy}/gone.sh"
+  git -C "${COPY}" init -q
+  git -C "${COPY}" add scripts "${odd}/a b.sh"
+  printf '#!/bin/bash\n' >"${COPY}/gone.sh"
+  git -C "${COPY}" add gone.sh
+  rm "${COPY}/gone.sh"
   [[ "$(listed)" == "${expected}" ]] || fail "shell files of a git checkout: $(listed)"
   echo "library: ok"
 }
