@@ -14,6 +14,10 @@ SCRIPT_NAME=${SCRIPT_NAME:-${0##*/}}
 readonly SCRIPT_NAME
 # The commands at_exit registered, the latest first.
 _AT_EXIT=()
+# This run's scratch folder, once make_scratch made it: never one named by the environment,
+# which the end of the run would remove.
+unset SCRATCH
+SCRATCH=
 
 # say MESSAGE...: a line on standard error, named after the script.
 say() {
@@ -59,7 +63,7 @@ _run_at_exit() {
 # make_scratch: SCRATCH names a new folder for this run's files, removed when the script ends.
 # Made once: later calls keep it.
 make_scratch() {
-  [[ -z "${SCRATCH:-}" ]] || return 0
+  [[ -z "${SCRATCH}" ]] || return 0
   SCRATCH=$(mktemp -d)
   at_exit rm -rf "${SCRATCH}"
 }

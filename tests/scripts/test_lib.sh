@@ -70,6 +70,12 @@ exit with a status|3|exit 3
 a failed command|4|(exit 4)
 die|1|die "no way on"
 CASES
+  # A SCRATCH in the environment is the caller's folder: neither taken nor removed.
+  local callers="${SCRATCH}/caller's folder"
+  mkdir "${callers}"
+  SCRATCH=${callers} "${COPY}/scripts/ends" >"${SCRATCH}/out" 2>/dev/null || true
+  [[ -d "${callers}" && "$(head -n 1 "${SCRATCH}/out")" != "${callers}" ]] \
+    || fail "the scratch folder named by the environment was taken"
 
   script usage '# Does one thing.' '# Usage: scripts/usage WORD' '#   WORD  any word' '' \
     '# not the header' 'SCRIPT_NAME=named' 'source "$(dirname "$0")/lib.sh"' \
