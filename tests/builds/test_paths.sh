@@ -4,42 +4,39 @@
 # it; the game built there shows its menu.
 # Usage: test_paths.sh WORK_FOLDER
 set -euo pipefail
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 
 # copy_checkout FROM TO: the checkout's files, as a clone has them (changes not yet committed
 # included), and the raylib that provisioning built, when there is one.
 copy_checkout() {
   local from=$1 to=$2
   mkdir -p "${to}"
-  git -C "${from}" ls-files -z --cached --others --exclude-standard |
-    (cd "${from}" && xargs -0 cp --parents -t "${to}")
-  if [[ -f ${from}/.deps/prefix/.built ]]; then
+  git -C "${from}" ls-files -z --cached --others --exclude-standard \
+    | (cd "${from}" && xargs -0 cp --parents -t "${to}")
+  if [[ -f "${from}/.deps/prefix/.built" ]]; then
     mkdir -p "${to}/.deps"
     cp -a "${from}/.deps/prefix" "${to}/.deps/"
   fi
 }
 
 main() {
-  local root out checkout build
-  root=$(cd "$(dirname "$0")/../.." && pwd)
-  out=$1
+  [[ $# == 1 ]] || usage_error "one work folder"
+  local out=$1 checkout build
   rm -rf "${out}"
   checkout="${out}/x (copy) c++ br[a]ck \$HOME *?/checkout"
   build="${out}/game (build) [1]"
-  copy_checkout "${root}" "${checkout}"
+  copy_checkout "${ROOT}" "${checkout}"
 
   # The first configure finds raylib; the second meets what the first cached.
   local configure
   for configure in first second; do
-    "${checkout}/scripts/build" "${build}" -DBUILD_TESTING=ON >"${out}/${configure}.log" 2>&1 ||
-      { cat "${out}/${configure}.log" >&2; fail "the ${configure} configure and build"; }
+    "${checkout}/scripts/build" "${build}" -DBUILD_TESTING=ON >"${out}/${configure}.log" 2>&1 \
+      || fail "the ${configure} configure and build" "${out}/${configure}.log"
   done
-  [[ -x ${build}/combat_quorvel ]] || fail "no game in the absolute build folder"
-  [[ ! -e ${checkout}${build} ]] || fail "scripts/build made the absolute folder inside the checkout"
+  [[ -x "${build}/combat_quorvel" ]] || fail "no game in the absolute build folder"
+  [[ ! -e "${checkout}${build}" ]] \
+    || fail "scripts/build made the absolute folder inside the checkout"
   # Every test was found: the window tests, and each end-to-end script (they are listed by name,
   # and one left out of the list would never run).
   local listed script
@@ -47,9 +44,10 @@ main() {
   grep -q ' window_tests$' <<<"${listed}" || fail "no window tests in the build: ${listed}"
   for script in "${checkout}"/tests/e2e/test_*.sh; do
     script=$(basename "${script}" .sh)
-    grep -q " e2e_${script}\$" <<<"${listed}" || fail "tests/e2e/${script}.sh is not in tests/CMakeLists.txt"
+    grep -q " e2e_${script}\$" <<<"${listed}" \
+      || fail "tests/e2e/${script}.sh is not in tests/CMakeLists.txt"
   done
-  bash "${root}/tests/e2e/test_menu.sh" "${build}/combat_quorvel"
+  bash "${ROOT}/tests/e2e/test_menu.sh" "${build}/combat_quorvel"
   echo "paths: ok"
 }
 

@@ -5,17 +5,16 @@
 # system's own) is not ours to check: skipped (status 77).
 # Usage: test_no_screen_capture.sh GAME
 set -euo pipefail
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 
 main() {
+  [[ $# == 1 ]] || usage_error "one game"
   local game=$1
-  if readelf -d "$game" | grep -q 'NEEDED.*libraylib\.so'; then
-    echo "the game loads a shared raylib, the system's own; skipped"
-    exit 77
+  if readelf -d "${game}" | grep -q 'NEEDED.*libraylib\.so'; then
+    skip "the game loads a shared raylib, the system's own"
   fi
-  if grep -aq 'screenshot%03i' "$game"; then
-    echo "FAIL: the game's raylib takes screenshots on F12" >&2
-    exit 1
-  fi
+  ! grep -aq 'screenshot%03i' "${game}" || fail "the game's raylib takes screenshots on F12"
   echo "no screen capture: ok"
 }
 

@@ -11,64 +11,59 @@
 # system has its own raylib there are none, and the test is skipped (status 77).
 # Usage: test_shared_raylib.sh KIND WORK_FOLDER
 set -euo pipefail
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 
 # The end-to-end tests run on each kind's game.
-readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed no_files
-  ping exposure window_manager"
-readonly SHARED_BUNDLED_TESTS="menu fight quick_click close_during_fight clicks_during_fight ping exposure
-  window_manager"
-
-ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-readonly ROOT
-
-# fail MESSAGE [LOG]: shows the log, then the message, and fails.
-fail() {
-  [ -z "${2:-}" ] || cat "$2" >&2
-  echo "FAIL: $1" >&2
-  exit 1
-}
+readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed
+  no_files ping exposure window_manager"
+readonly SHARED_BUNDLED_TESTS="menu fight quick_click close_during_fight clicks_during_fight ping
+  exposure window_manager"
 
 # build_game PREFIX WORK: configures the game on the raylib in PREFIX and builds it.
 build_game() {
-  cmake -S "$ROOT" -B "$2/game" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  cmake -S "${ROOT}" -B "$2/game" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
     -DCMAKE_PREFIX_PATH="$1" >"$2/game.log" 2>&1 || fail "configuring the game" "$2/game.log"
-  if ! grep -q 'raylib: installed CMake package' "$2/game.log" ||
-    ! grep -q 'raylib: its GLFW is looked up at run time' "$2/game.log"; then
-    fail "the shared raylib was not the one used, or its GLFW not looked up at run time" "$2/game.log"
+  if ! grep -q 'raylib: installed CMake package' "$2/game.log" \
+    || ! grep -q 'raylib: its GLFW is looked up at run time' "$2/game.log"; then
+    fail "the shared raylib was not the one used, or its GLFW not looked up at run time" \
+      "$2/game.log"
   fi
-  cmake --build "$2/game" -j "$(nproc 2>/dev/null || echo 2)" >>"$2/game.log" 2>&1 ||
-    fail "building the game" "$2/game.log"
+  cmake --build "$2/game" -j "$(nproc 2>/dev/null || echo 2)" >>"$2/game.log" 2>&1 \
+    || fail "building the game" "$2/game.log"
 }
 
 main() {
-  [ $# = 2 ] || fail "usage: test_shared_raylib.sh shared|shared-bundled WORK_FOLDER"
+  [[ $# == 2 ]] || usage_error "a kind and a work folder"
   local kind=$1 work=$2 tests
-  case $kind in
-    shared) tests=$SHARED_TESTS ;;
-    shared-bundled) tests=$SHARED_BUNDLED_TESTS ;;
-    *) fail "no test for a raylib of kind '$kind'" ;;
+  case "${kind}" in
+    shared) tests=${SHARED_TESTS} ;;
+    shared-bundled) tests=${SHARED_BUNDLED_TESTS} ;;
+    *) usage_error "no test for a raylib of kind '${kind}'" ;;
   esac
-  mkdir -p "$work"
-  local prefix="$work/prefix" status=0
-  "$ROOT/scripts/build-raylib" "$kind" "$prefix" || status=$?
-  [ "$status" = 0 ] || exit "$status"
+  mkdir -p "${work}"
+  local prefix="${work}/prefix" status=0
+  "${ROOT}/scripts/build-raylib" "${kind}" "${prefix}" || status=$?
+  [[ "${status}" == 0 ]] || exit "${status}"
   # As on a distribution, the libraries are found by the loader's path rather than by the game.
-  export LD_LIBRARY_PATH="$prefix/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+  export LD_LIBRARY_PATH="${prefix}/lib${LD_LIBRARY_PATH:+:${LD_LIBRARY_PATH}}"
 
-  build_game "$prefix" "$work"
-  local game="$work/game/combat_quorvel"
-  readelf -d "$game" | grep -q 'NEEDED.*libraylib\.so' || fail "the game does not load a shared raylib"
-  ! readelf -d "$game" | grep -q 'NEEDED.*libglfw' || fail "the game links a GLFW of its own instead of raylib's"
-  if [ "$kind" = shared-bundled ]; then
-    ! nm -D --defined-only "$prefix/lib/libraylib.so" | grep -q ' glfw' ||
-      fail "the bundled raylib shows GLFW's functions"
+  build_game "${prefix}" "${work}"
+  local game="${work}/game/combat_quorvel"
+  readelf -d "${game}" | grep -q 'NEEDED.*libraylib\.so' \
+    || fail "the game does not load a shared raylib"
+  ! readelf -d "${game}" | grep -q 'NEEDED.*libglfw' \
+    || fail "the game links a GLFW of its own instead of raylib's"
+  if [[ "${kind}" == shared-bundled ]]; then
+    ! nm -D --defined-only "${prefix}/lib/libraylib.so" | grep -q ' glfw' \
+      || fail "the bundled raylib shows GLFW's functions"
   fi
 
   local test
-  for test in $tests; do
-    bash "$ROOT/tests/e2e/test_$test.sh" "$game"
+  for test in ${tests}; do
+    bash "${ROOT}/tests/e2e/test_${test}.sh" "${game}"
   done
-  echo "$kind raylib: ok"
+  echo "${kind} raylib: ok"
 }
 
 main "$@"

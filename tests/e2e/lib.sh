@@ -1,201 +1,262 @@
 # Shared steps of the end-to-end tests: the real game under X, driven by xdotool.
-# Usage in a test: source lib.sh "$game"; start_game [input]; click X Y; ...
+# Usage in a test: source "$(dirname "$0")/lib.sh" "$1"; start_game [INPUT]; click_play; ...
+# WORK holds a case's files (the game's stdout and stderr, screenshots); next_case empties it.
+# shellcheck shell=bash
 set -euo pipefail
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-GAME=$1
-E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-WORK=$(mktemp -d)
-WRAPPERS=$(mktemp -d) # outside WORK, which tests empty between their cases
+# The centres of the menu's buttons in the game's 1200 x 600 window.
+readonly PLAY_BUTTON=(600 300) OPTIONS_BUTTON=(600 360) QUIT_BUTTON=(600 420)
+# Blue: the Play button, the enemies' panels. Black: the background.
+# shellcheck disable=SC2034 # for the tests
+readonly BLUE=0,121,241 BLACK=0,0,0
+
+# The game the test drives, and what it has: its pid while it runs, its window, how it ended.
+GAME=
 GAME_PID=
 WIN=
+EXIT_STATUS=
+E2E_DIR=
+WORK=
+WRAPPERS=
+# How long a wait may last: generous, as a sanitizer build on two busy cores is slow, and a
+# passing run never waits for the limit.
+WAIT_LIMIT=${WAIT_LIMIT:-30}
 
-cleanup() {
-    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
-        # A game that a test stopped would hold its end signal until continued.
-        kill -CONT "$GAME_PID" 2>/dev/null || true
-        kill "$GAME_PID" 2>/dev/null || true
-    fi
-    rm -rf "$WORK" "$WRAPPERS"
+# e2e_setup GAME: the folders of this run, and the game stopped at the end if still running.
+e2e_setup() {
+  GAME=$1
+  E2E_DIR="${ROOT}/tests/e2e"
+  make_scratch
+  WORK="${SCRATCH}/work"
+  WRAPPERS="${SCRATCH}/wrappers" # outside WORK, which tests empty between their cases
+  mkdir -p "${WORK}" "${WRAPPERS}"
+  show_on_failure "game stderr" "${WORK}/stderr"
+  at_exit stop_game
 }
-trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$WORK/stderr" ]; then
-        echo "--- game stderr:" >&2
-        cat "$WORK/stderr" >&2
-    fi
-    exit 1
+stop_game() {
+  if [[ -n "${GAME_PID}" ]] && kill -0 "${GAME_PID}" 2>/dev/null; then
+    # A game that a test stopped would hold its end signal until continued.
+    kill -CONT "${GAME_PID}" 2>/dev/null || true
+    kill "${GAME_PID}" 2>/dev/null || true
+  fi
 }
 
-# on_own_display [Xvfb options...]: runs this test again on a private X server of its own,
+# on_own_display [XVFB_OPTION...]: runs this test again on a private X server of its own,
 # started with those options, for a test that needs a server made its way or puts its own
 # windows on it. Call it first, before the test starts anything.
 on_own_display() {
-    [ -z "${E2E_OWN_DISPLAY:-}" ] || return 0
-    rm -rf "$WORK" "$WRAPPERS"
-    trap - EXIT
-    E2E_OWN_DISPLAY=1 XVFB_OPTIONS="$*" exec env -u DISPLAY \
-        "$E2E_DIR/../../scripts/with-display" bash "$0" "$GAME"
+  [[ -z "${E2E_OWN_DISPLAY:-}" ]] || return 0
+  # exec leaves no end to this run: its folder goes now.
+  rm -rf "${SCRATCH}"
+  E2E_OWN_DISPLAY=1 XVFB_OPTIONS="$*" exec env -u DISPLAY \
+    "${ROOT}/scripts/with-display" bash "$0" "${GAME}"
+}
+
+# next_case: closes the game's input (open_input's) and empties WORK, for the test's next case.
+next_case() {
+  exec 7>&-
+  rm -rf "${WORK:?}"/*
 }
 
 # wait_for WHAT COMMAND...: polls COMMAND until it succeeds. Fails, naming WHAT, when the game
-# (if started) ends first or after WAIT_LIMIT seconds: generous, as a sanitizer build on two busy
-# cores is slow, and a passing run never waits for the limit.
-WAIT_LIMIT=${WAIT_LIMIT:-30}
+# (if started) ends first or after WAIT_LIMIT seconds.
 wait_for() {
-    local what=$1 deadline=$((SECONDS + WAIT_LIMIT))
-    shift
-    until "$@"; do
-        [ -z "$GAME_PID" ] || expect_running "while waiting for $what"
-        [ "$SECONDS" -lt "$deadline" ] || fail "no $what after $WAIT_LIMIT s"
-        sleep 0.05
-    done
+  local what=$1 deadline=$((SECONDS + WAIT_LIMIT))
+  shift
+  until "$@"; do
+    [[ -z "${GAME_PID}" ]] || expect_running "while waiting for ${what}"
+    [[ "${SECONDS}" -lt "${deadline}" ]] || fail "no ${what} after ${WAIT_LIMIT} s"
+    sleep 0.05
+  done
 }
 
 # wrap_game NAME COMMAND: GAME becomes a script that runs the shell COMMAND with exec, which
 # keeps the pid that start_game watches.
 wrap_game() {
-    printf '#!/bin/sh\nexec %s\n' "$2" >"$WRAPPERS/$1"
-    chmod +x "$WRAPPERS/$1"
-    GAME="$WRAPPERS/$1"
+  printf '#!/bin/sh\nexec %s\n' "$2" >"${WRAPPERS}/$1"
+  chmod +x "${WRAPPERS}/$1"
+  GAME="${WRAPPERS}/$1"
 }
 
 # A window of this game by both its pid and its title (--all: xdotool's default takes either, and
 # would find another copy of the game).
 window_found() {
-    WIN=$(xdotool search --all --pid "$GAME_PID" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
-    [ -n "$WIN" ]
+  WIN=$(xdotool search --all --pid "${GAME_PID}" --name '^Combat Quorvel$' 2>/dev/null \
+    | head -n 1 || true)
+  [[ -n "${WIN}" ]]
 }
 
-# start_game [input file]: starts the game with that standard input (default: none at all)
+# start_game [INPUT_FILE]: starts the game with that standard input (default: none at all)
 # and waits for its window to show the menu.
-# shellcheck disable=SC2120 # the input is optional
 start_game() {
-    local input=${1:-/dev/null}
-    "$GAME" <"$input" >"$WORK/stdout" 2>"$WORK/stderr" &
-    GAME_PID=$!
-    wait_for "window titled 'Combat Quorvel'" window_found
-    # A slow machine may take a while to show the first frame: wait for the menu itself.
-    wait_for "menu in the window" menu_shown
+  local input=${1:-/dev/null}
+  "${GAME}" <"${input}" >"${WORK}/stdout" 2>"${WORK}/stderr" &
+  GAME_PID=$!
+  wait_for "window titled 'Combat Quorvel'" window_found
+  # A slow machine may take a while to show the first frame: wait for the menu itself.
+  wait_for "menu in the window" menu_shown
 }
 
-# A press held across a few frames: raylib only sees a button that stays down for a frame.
+# click X Y [quick]: a click at that point of the window. By default a press held across a few
+# frames, as raylib only sees a button that stays down for a frame; "quick": pressed and released
+# at once, within a frame.
 click() {
-    xdotool mousemove --window "$WIN" "$1" "$2"
-    sleep 0.05
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.2
+  if [[ "${3:-}" == quick ]]; then
+    xdotool mousemove --window "${WIN}" "$1" "$2" click 1
+    return
+  fi
+  xdotool mousemove --window "${WIN}" "$1" "$2"
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.2
+}
+
+# click_play [quick], click_options [quick], click_quit [quick]: a click on that menu button.
+click_play() {
+  click "${PLAY_BUTTON[@]}" "$@"
+}
+
+click_options() {
+  click "${OPTIONS_BUTTON[@]}" "$@"
+}
+
+click_quit() {
+  click "${QUIT_BUTTON[@]}" "$@"
+}
+
+# quit_game [LABEL]: a click on Quit, and the game ends with status 0; LABEL names the case in
+# a failure.
+quit_game() {
+  click_quit
+  wait_exit
+  expect_exit_status 0 "${1:-Quit}"
 }
 
 press_key() {
-    xdotool mousemove --window "$WIN" 10 10
-    xdotool keydown "$1"
-    sleep 0.1
-    xdotool keyup "$1"
-    sleep 0.2
+  xdotool mousemove --window "${WIN}" 10 10
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+  sleep 0.2
 }
 
-# shot NAME: a screenshot of the game's window into $WORK/NAME.png.
+# shot NAME: a screenshot of the game's window into ${WORK}/NAME.png.
 shot() {
-    # Bounded: a screenshot that cannot be had is a failed look, which the waits try again.
-    timeout 20 import -window "$WIN" "$WORK/$1.png"
+  # Bounded: a screenshot that cannot be had is a failed look, which the waits try again.
+  timeout 20 import -window "${WIN}" "${WORK}/$1.png"
 }
 
 # pixel NAME X Y: "r,g,b" of one pixel of a screenshot.
 pixel() {
-    convert "$WORK/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- |
-        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+  convert "${WORK}/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- \
+    | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
-expect_pixel() { # NAME X Y "r,g,b"
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    [ "$got" = "$4" ] || fail "$1 at ($2, $3): expected $4, got $got"
+# expect_pixel NAME X Y R,G,B
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [[ "${got}" == "$4" ]] || fail "$1 at ($2, $3): expected $4, got ${got}"
 }
 
 # shot_difference A B: how many pixels of the two screenshots differ. compare prints that count
 # first: alone (ImageMagick 6) or followed by its fraction, "0 (0)" (7.1.1-44 on).
 shot_difference() {
-    local diff
-    diff=$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)
-    echo "${diff%% *}"
+  local diff
+  diff=$(compare -metric AE "${WORK}/$1.png" "${WORK}/$2.png" null: 2>&1 || true)
+  echo "${diff%% *}"
 }
 
 # same_shots A B: the two screenshots are identical to the pixel.
 same_shots() {
-    local diff
-    diff=$(shot_difference "$1" "$2")
-    [ "$diff" = 0 ] || fail "screenshots $1 and $2 differ in $diff pixels"
+  local diff
+  diff=$(shot_difference "$1" "$2")
+  [[ "${diff}" == 0 ]] || fail "screenshots $1 and $2 differ in ${diff} pixels"
 }
 
 # wait_exit [SECONDS]: waits for the game to end (at most WAIT_LIMIT s by default); its status
 # goes to EXIT_STATUS.
-# shellcheck disable=SC2120,SC2034 # the limit is optional; the tests read EXIT_STATUS
 wait_exit() {
-    local limit=${1:-$WAIT_LIMIT}
-    local deadline=$((SECONDS + limit))
-    while kill -0 "$GAME_PID" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the game still runs after $limit s"
-        sleep 0.05
-    done
-    EXIT_STATUS=0
-    wait "$GAME_PID" || EXIT_STATUS=$?
-    GAME_PID=
+  local limit=${1:-${WAIT_LIMIT}}
+  local deadline=$((SECONDS + limit))
+  while kill -0 "${GAME_PID}" 2>/dev/null; do
+    [[ "${SECONDS}" -lt "${deadline}" ]] || fail "the game still runs after ${limit} s"
+    sleep 0.05
+  done
+  EXIT_STATUS=0
+  wait "${GAME_PID}" || EXIT_STATUS=$?
+  GAME_PID=
+}
+
+# expect_exit_status STATUS LABEL: the game that ended ended with STATUS.
+expect_exit_status() {
+  [[ "${EXIT_STATUS}" == "$1" ]] || fail "$2: exit status ${EXIT_STATUS}, expected $1"
 }
 
 expect_running() {
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $*"
+  kill -0 "${GAME_PID}" 2>/dev/null || fail "the game ended: $*"
 }
 
 # open_input: a fifo for the game's standard input, kept open here so the game waits on it.
 open_input() {
-    mkfifo "$WORK/input"
-    exec 7<>"$WORK/input"
-    # shellcheck disable=SC2034 # read by the tests
-    INPUT="$WORK/input"
+  mkfifo "${WORK}/input"
+  exec 7<>"${WORK}/input"
+  # shellcheck disable=SC2034 # read by the tests
+  INPUT="${WORK}/input"
 }
 
 # send TEXT...: types each argument as one line at the game's console.
 send() {
-    printf '%s\n' "$@" >&7
+  printf '%s\n' "$@" >&7
 }
 
 turns_shown() {
-    grep -c '^3\. Escape$' "$WORK/stdout" || true
+  grep -c '^3\. Escape$' "${WORK}/stdout" || true
 }
 
 # The "Play" button's left strip, where no panel ever is: blue only while the menu shows.
 menu_shown() {
-    # A window that is being unmapped or closed cannot be read: that is "not shown", quietly.
-    shot probe 2>/dev/null || return 1
-    [ "$(pixel probe 530 300)" = 0,121,241 ]
+  # A window that is being unmapped or closed cannot be read: that is "not shown", quietly.
+  shot probe 2>/dev/null || return 1
+  [[ "$(pixel probe 530 300)" == "${BLUE}" ]]
 }
 
 # wait_turn N: waits until the game shows its Nth player turn (status 0) or the menu is back
 # (status 1).
-turn_reached() { [ "$(turns_shown)" -ge "$1" ]; }
-turn_or_menu() { turn_reached "$1" || menu_shown; }
+turn_reached() {
+  [[ "$(turns_shown)" -ge "$1" ]]
+}
+
+turn_or_menu() {
+  turn_reached "$1" || menu_shown
+}
+
 wait_turn() {
-    wait_for "turn $1 nor the menu" turn_or_menu "$1"
-    turn_reached "$1" || return 1
-    sleep 0.3 # the prompt is printed just before the game reads: let it reach the read
+  wait_for "turn $1 nor the menu" turn_or_menu "$1"
+  turn_reached "$1" || return 1
+  sleep 0.3 # the prompt is printed just before the game reads: let it reach the read
 }
 
 wait_menu() {
-    wait_for "menu back in the window" menu_shown
+  wait_for "menu back in the window" menu_shown
 }
 
 # expect_ended_at_first_turn LABEL: the output is the first turn's block, then the rest of that
 # pass (Arzkalin's turn and his cast), and nothing more: the fight ended at the mage's first turn.
 expect_ended_at_first_turn() {
-    local rest="$WORK/rest.txt"
-    head -n 46 "$WORK/stdout" | cmp -s - "$E2E_DIR/first_turn.txt" || fail "$1: first turn block differs"
-    tail -n +47 "$WORK/stdout" >"$rest"
-    [ "$(sed -n 1p "$rest")" = "Arzkalin's turn" ] || fail "$1: the pass was not completed"
-    sed -n 2p "$rest" | grep -Eqx 'Arzkalin (casts|fails) (Tsunami|Rolling Rock|Lightning)' ||
-        fail "$1: Arzkalin's cast line: $(sed -n 2p "$rest")"
-    [ "$(wc -l <"$rest")" = 2 ] || fail "$1: more than the pass: $(cat "$rest")"
+  local rest="${WORK}/rest.txt"
+  head -n 46 "${WORK}/stdout" | cmp -s - "${E2E_DIR}/first_turn.txt" \
+    || fail "$1: first turn block differs"
+  tail -n +47 "${WORK}/stdout" >"${rest}"
+  [[ "$(sed -n 1p "${rest}")" == "Arzkalin's turn" ]] || fail "$1: the pass was not completed"
+  sed -n 2p "${rest}" | grep -Eqx 'Arzkalin (casts|fails) (Tsunami|Rolling Rock|Lightning)' \
+    || fail "$1: Arzkalin's cast line: $(sed -n 2p "${rest}")"
+  [[ "$(wc -l <"${rest}")" == 2 ]] || fail "$1: more than the pass: $(cat "${rest}")"
 }
+
+e2e_setup "$1"

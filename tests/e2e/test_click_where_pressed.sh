@@ -4,13 +4,17 @@
 # the game, continued, quits.
 source "$(dirname "$0")/lib.sh" "$1"
 
-open_input
-start_game "$INPUT"
-kill -STOP "$GAME_PID"
-xdotool mousemove --window "$WIN" 600 420 click 1 # Quit
-xdotool mousemove --window "$WIN" 600 300         # onto Play
-kill -CONT "$GAME_PID"
-wait_exit
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
-[ "$(turns_shown)" = 0 ] || fail "the click on Quit started a fight"
-echo "click where pressed: ok"
+main() {
+  open_input
+  start_game "${INPUT}"
+  kill -STOP "${GAME_PID}"
+  click_quit quick
+  xdotool mousemove --window "${WIN}" "${PLAY_BUTTON[@]}"
+  kill -CONT "${GAME_PID}"
+  wait_exit
+  expect_exit_status 0 "a quick click on Quit"
+  [[ "$(turns_shown)" == 0 ]] || fail "the click on Quit started a fight"
+  echo "click where pressed: ok"
+}
+
+main "$@"

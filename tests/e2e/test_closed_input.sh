@@ -4,16 +4,17 @@
 # fight only: a press counts in the frame it goes down.
 source "$(dirname "$0")/lib.sh" "$1"
 
-start_game /dev/null
-xdotool mousemove --window "$WIN" 600 300
-xdotool mousedown 1
-sleep 1
-wait_menu
-xdotool mouseup 1
-sleep 0.3
-expect_ended_at_first_turn "end of input"
+main() {
+  start_game /dev/null
+  xdotool mousemove --window "${WIN}" "${PLAY_BUTTON[@]}"
+  xdotool mousedown 1
+  sleep 1
+  wait_menu
+  xdotool mouseup 1
+  sleep 0.3
+  expect_ended_at_first_turn "end of input"
+  quit_game
+  echo "closed input: ok"
+}
 
-click 600 420
-wait_exit
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
-echo "closed input: ok"
+main "$@"

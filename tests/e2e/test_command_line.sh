@@ -3,41 +3,54 @@
 # argument is named on standard error, before the usage line, with status 2. No display is
 # given, so a window would fail.
 source "$(dirname "$0")/lib.sh" "$1"
-here=$(dirname "$0")
-version=$(sed -n 's/^project(combat_quorvel VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
-usage='Usage: combat_quorvel [-h | --help | -V | --version]'
 
-# run ARGS...: the game's status, standard output and standard error, without a display.
+readonly USAGE='Usage: combat_quorvel [-h | --help | -V | --version]'
+
+# run ARGUMENT...: the game's status, standard output and standard error, without a display.
 run() {
-    STATUS=0
-    env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" "$@" </dev/null >"$WORK/out" 2>"$WORK/err" || STATUS=$?
+  STATUS=0
+  env -u DISPLAY -u WAYLAND_DISPLAY "${GAME}" "$@" </dev/null >"${WORK}/out" 2>"${WORK}/err" \
+    || STATUS=$?
 }
 
-for option in --help -h; do
-    run "$option"
-    [ "$STATUS" = 0 ] || fail "$option: status $STATUS"
-    cmp -s "$WORK/out" "$here/help.txt" || fail "$option: $(diff "$WORK/out" "$here/help.txt")"
-    [ ! -s "$WORK/err" ] || fail "$option wrote to standard error: $(cat "$WORK/err")"
-done
+# expect_error LABEL SAID: status 2, SAID and the usage line on standard error, nothing on
+# standard output.
+expect_error() {
+  [[ "${STATUS}" == 2 ]] || fail "$1: status ${STATUS}"
+  printf '%s\n%s\n' "combat_quorvel: $2" "${USAGE}" | cmp -s - "${WORK}/err" \
+    || fail "$1: standard error: $(cat "${WORK}/err")"
+  [[ ! -s "${WORK}/out" ]] || fail "$1 wrote to standard output"
+}
 
-for option in --version -V; do
-    run "$option"
-    [ "$STATUS" = 0 ] || fail "$option: status $STATUS"
-    [ "$(cat "$WORK/out")" = "Combat Quorvel $version" ] || fail "$option: $(cat "$WORK/out")"
-    [ "$(wc -l <"$WORK/out")" = 1 ] || fail "$option: not one line"
-    [ ! -s "$WORK/err" ] || fail "$option wrote to standard error: $(cat "$WORK/err")"
-done
+main() {
+  local version option
+  version=$(sed -n 's/^project(combat_quorvel VERSION \([0-9.]*\).*/\1/p' "${ROOT}/CMakeLists.txt")
 
-# Each line: the first line expected on standard error (the usage line follows), then the
-# arguments, as the shell splits them.
-while IFS='|' read -r said line; do
-    read -r -a args <<<"$line"
+  for option in --help -h; do
+    run "${option}"
+    [[ "${STATUS}" == 0 ]] || fail "${option}: status ${STATUS}"
+    cmp -s "${WORK}/out" "${E2E_DIR}/help.txt" \
+      || fail "${option}: $(diff "${WORK}/out" "${E2E_DIR}/help.txt")"
+    [[ ! -s "${WORK}/err" ]] || fail "${option} wrote to standard error: $(cat "${WORK}/err")"
+  done
+
+  for option in --version -V; do
+    run "${option}"
+    [[ "${STATUS}" == 0 ]] || fail "${option}: status ${STATUS}"
+    [[ "$(cat "${WORK}/out")" == "Combat Quorvel ${version}" ]] \
+      || fail "${option}: $(cat "${WORK}/out")"
+    [[ "$(wc -l <"${WORK}/out")" == 1 ]] || fail "${option}: not one line"
+    [[ ! -s "${WORK}/err" ]] || fail "${option} wrote to standard error: $(cat "${WORK}/err")"
+  done
+
+  # Each line: the first line expected on standard error (the usage line follows), then the
+  # arguments, as the shell splits them.
+  local said line args
+  while IFS='|' read -r said line; do
+    read -r -a args <<<"${line}"
     run "${args[@]}"
-    [ "$STATUS" = 2 ] || fail "'${args[*]}': status $STATUS"
-    printf '%s\n%s\n' "combat_quorvel: $said" "$usage" | cmp -s - "$WORK/err" ||
-        fail "'${args[*]}': standard error: $(cat "$WORK/err")"
-    [ ! -s "$WORK/out" ] || fail "'${args[*]}' wrote to standard output"
-done <<'CASES'
+    expect_error "'${args[*]}'" "${said}"
+  done <<'CASES'
 unknown option '--bogus'|--bogus
 unknown option '-x'|-x
 unexpected argument 'help'|help
@@ -47,8 +60,9 @@ unexpected argument '-h'|-V -h
 unknown option '--'|--
 unexpected argument '-'|-
 CASES
-run ""
-[ "$STATUS" = 2 ] || fail "an empty argument: status $STATUS"
-printf '%s\n%s\n' "combat_quorvel: unexpected argument ''" "$usage" | cmp -s - "$WORK/err" ||
-    fail "an empty argument: standard error: $(cat "$WORK/err")"
-echo "command line: ok"
+  run ""
+  expect_error "an empty argument" "unexpected argument ''"
+  echo "command line: ok"
+}
+
+main "$@"

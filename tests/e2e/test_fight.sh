@@ -2,83 +2,88 @@
 # A whole fight through the real game: "Play", spells typed at the console, an enemy killed and
 # its panel gone, back to the menu, and a second fight on the whole roster.
 source "$(dirname "$0")/lib.sh" "$1"
-here=$(dirname "$0")
-BLACK=0,0,0 BLUE=0,121,241
 
 # The enemies' spells are drawn at random; an unlucky run can kill the mage before he has
 # finished his third enemy, so that run starts again with a new game.
 # shellcheck disable=SC2086 # a corner is "X Y", two arguments
 fight_once() {
-    open_input
-    start_game "$INPUT"
-    shot menu
-    click 600 300 # Play
-    wait_turn 1 || fail "the fight ended before the first turn"
-    head -n 46 "$WORK/stdout" | cmp -s - "$here/first_turn.txt" ||
-        fail "first turn block differs: $(head -n 46 "$WORK/stdout" | diff - "$here/first_turn.txt")"
+  open_input
+  start_game "${INPUT}"
+  shot menu
+  click_play
+  wait_turn 1 || fail "the fight ended before the first turn"
+  head -n 46 "${WORK}/stdout" | cmp -s - "${E2E_DIR}/first_turn.txt" \
+    || fail "first turn block differs: $(head -n 46 "${WORK}/stdout" \
+      | diff - "${E2E_DIR}/first_turn.txt")"
 
-    shot turn1
-    # Panels at (540, 255), (740, 105) and (940, 255), 120 x 90; nothing of the menu is left.
-    for corner in "541 256" "658 343" "741 106" "858 193" "941 256" "1058 343"; do
-        expect_pixel turn1 $corner $BLUE
-    done
-    for outside in "530 300" "600 360" "600 420" "539 300" "741 200" "1061 300" "300 300"; do
-        expect_pixel turn1 $outside $BLACK
-    done
+  shot turn1
+  # Panels at (540, 255), (740, 105) and (940, 255), 120 x 90; nothing of the menu is left, not
+  # even where its buttons were.
+  local corner outside
+  for corner in "541 256" "658 343" "741 106" "858 193" "941 256" "1058 343"; do
+    expect_pixel turn1 ${corner} "${BLUE}"
+  done
+  for outside in "530 300" "${OPTIONS_BUTTON[*]}" "${QUIT_BUTTON[*]}" "539 300" "741 200" \
+    "1061 300" "300 300"; do
+    expect_pixel turn1 ${outside} "${BLACK}"
+  done
 
-    # Coindithaï (30 health, 15 shield): Lightning, Lightning, then Bubble, each on target 2.
-    send 2 2 0 3 0 2
-    wait_turn 2 || return 1
-    send 2 2 0 3 0 2
-    wait_turn 3 || return 1
-    send 2 0 0 0 0 2
-    wait_turn 4 || return 1
+  # Coindithaï (30 health, 15 shield): Lightning, Lightning, then Bubble, each on target 2.
+  send 2 2 0 3 0 2
+  wait_turn 2 || return 1
+  send 2 2 0 3 0 2
+  wait_turn 3 || return 1
+  send 2 0 0 0 0 2
+  wait_turn 4 || return 1
 
-    shot turn4
-    expect_pixel turn4 941 256 $BLACK
-    expect_pixel turn4 1000 300 $BLACK
-    for corner in "541 256" "658 343" "741 106" "858 193"; do
-        expect_pixel turn4 $corner $BLUE
-    done
-    grep -c '^Coindithaï$' "$WORK/stdout" | grep -qx 3 || fail "Coindithaï still listed at turn 4"
-    grep -qx 'Ostrevin le dieu casts Bubble' "$WORK/stdout" || fail "no Bubble cast"
+  shot turn4
+  expect_pixel turn4 941 256 "${BLACK}"
+  expect_pixel turn4 1000 300 "${BLACK}"
+  for corner in "541 256" "658 343" "741 106" "858 193"; do
+    expect_pixel turn4 ${corner} "${BLUE}"
+  done
+  grep -c '^Coindithaï$' "${WORK}/stdout" | grep -qx 3 \
+    || fail "Coindithaï still listed at turn 4"
+  grep -qx 'Ostrevin le dieu casts Bubble' "${WORK}/stdout" || fail "no Bubble cast"
 
-    send 5 # no action: the fight ends
-    wait_menu
-    sleep 0.3
-    shot menu_again
-    same_shots menu menu_again
+  send 5 # no action: the fight ends
+  wait_menu
+  sleep 0.3
+  shot menu_again
+  same_shots menu menu_again
 
-    # Second fight: the whole roster again, the mage as the first fight left him.
-    local before
-    before=$(wc -l <"$WORK/stdout")
-    click 600 300
-    wait_turn 5 || fail "second fight ended before its first turn"
-    tail -n +"$((before + 1))" "$WORK/stdout" | head -n 46 >"$WORK/second.txt"
-    sed -n '12,46p' "$WORK/second.txt" | cmp -s - <(sed -n '12,46p' "$here/first_turn.txt") ||
-        fail "the second fight does not start from the whole roster"
-    grep -qx 'Mana: 28/50' "$WORK/second.txt" || fail "the mage's mana was not carried over"
-    send 5
-    wait_menu
+  # Second fight: the whole roster again, the mage as the first fight left him.
+  local before
+  before=$(wc -l <"${WORK}/stdout")
+  click_play
+  wait_turn 5 || fail "second fight ended before its first turn"
+  tail -n +"$((before + 1))" "${WORK}/stdout" | head -n 46 >"${WORK}/second.txt"
+  sed -n '12,46p' "${WORK}/second.txt" | cmp -s - <(sed -n '12,46p' "${E2E_DIR}/first_turn.txt") \
+    || fail "the second fight does not start from the whole roster"
+  grep -qx 'Mana: 28/50' "${WORK}/second.txt" || fail "the mage's mana was not carried over"
+  send 5
+  wait_menu
 
-    click 600 420 # Quit
-    wait_exit
-    [ "$EXIT_STATUS" = 0 ] || fail "Quit after two fights: exit status $EXIT_STATUS"
-    return 0
+  quit_game "Quit after two fights"
+  return 0
 }
 
-# About one run in five loses the mage by the third enemy turn of pass 30; ten tries all fail
-# about once in ten million.
-for attempt in $(seq 10); do
+main() {
+  # About one run in five loses the mage by the third enemy turn of pass 30; ten tries all fail
+  # about once in ten million.
+  local attempt
+  for attempt in $(seq 10); do
     if fight_once; then
-        echo "fight: ok (attempt $attempt)"
-        exit 0
+      echo "fight: ok (attempt ${attempt})"
+      exit 0
     fi
-    echo "attempt $attempt: the fight ended early; again. Its last lines:" >&2
-    grep -E "^(Health|Shield): |casts|fails" "$WORK/stdout" | tail -n 30 >&2
-    kill "$GAME_PID" 2>/dev/null || true
-    wait "$GAME_PID" 2>/dev/null || true
-    exec 7>&-
-    rm -f "$WORK"/*
-done
-fail "ten fights in a row ended early"
+    echo "attempt ${attempt}: the fight ended early; again. Its last lines:" >&2
+    grep -E "^(Health|Shield): |casts|fails" "${WORK}/stdout" | tail -n 30 >&2
+    kill "${GAME_PID}" 2>/dev/null || true
+    wait "${GAME_PID}" 2>/dev/null || true
+    next_case
+  done
+  fail "ten fights in a row ended early"
+}
+
+main "$@"

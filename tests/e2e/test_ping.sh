@@ -4,55 +4,65 @@
 # direction code and a target. The pings change nothing at the console: Bubble on Emplialin,
 # then 5 at the next turn, gives the fight's usual transcript.
 source "$(dirname "$0")/lib.sh" "$1"
-[ -x "${PING_WINDOW:-}" ] || fail "PING_WINDOW names no program"
 
-expect_ping_answered() { # WHERE
-    "$PING_WINDOW" "$WIN" 2 || fail "no answer to a ping $1"
+# expect_ping_answered WHERE
+expect_ping_answered() {
+  "${PING_WINDOW}" "${WIN}" 2 || fail "no answer to a ping $1"
 }
 
 # The game's thread asleep again after the line just sent woke it: it waits for the next one.
 game_asleep() {
-    [ "$(sed 's/.*) //' "/proc/$GAME_PID/stat" | cut -d' ' -f1)" = S ]
+  [[ "$(sed 's/.*) //' "/proc/${GAME_PID}/stat" | cut -d' ' -f1)" == S ]]
 }
-send_and_wait() { # WHAT LINE...
-    local what=$1
-    shift
-    send "$@"
-    wait_for "$what" game_asleep
+
+# send_and_wait WHAT LINE...
+send_and_wait() {
+  local what=$1
+  shift
+  send "$@"
+  wait_for "${what}" game_asleep
 }
-target_list_shown() { grep -qx '2, Coindithaï' "$WORK/stdout"; }
+
+target_list_shown() {
+  grep -qx '2, Coindithaï' "${WORK}/stdout"
+}
 
 # The game's output with what chance decides masked: numbers, and which spell an enemy cast
 # and whether it worked.
 chance_masked() {
-    sed -E 's/[0-9]+/N/g; s/ (casts|fails) .*/ acts/' "$@"
+  sed -E 's/[0-9]+/N/g; s/ (casts|fails) .*/ acts/' "$@"
 }
 
-open_input
-start_game "$INPUT"
-expect_ping_answered "at the menu"
-click 600 300 # Play
-wait_turn 1 || fail "the fight ended before its first turn"
-expect_ping_answered "at the wait for an action"
-send_and_wait "the wait for a direction code" 2
-expect_ping_answered "at the wait for a direction code"
-send 0 0 0 0 # Bubble, aimed at one enemy
-wait_for "the list of targets" target_list_shown
-wait_for "the wait for a target" game_asleep
-expect_ping_answered "at the wait for a target"
-send 0
-wait_turn 2 || fail "the fight ended before its second turn"
-send 5
-wait_menu
-expect_ping_answered "at the menu after the fight"
-click 600 420 # Quit
-wait_exit
-[ "$EXIT_STATUS" = 0 ] || fail "Quit: exit status $EXIT_STATUS"
+main() {
+  [[ -x "${PING_WINDOW:-}" ]] || fail "PING_WINDOW names no program"
+  open_input
+  start_game "${INPUT}"
+  expect_ping_answered "at the menu"
+  click_play
+  wait_turn 1 || fail "the fight ended before its first turn"
+  expect_ping_answered "at the wait for an action"
+  send_and_wait "the wait for a direction code" 2
+  expect_ping_answered "at the wait for a direction code"
+  send 0 0 0 0 # Bubble, aimed at one enemy
+  wait_for "the list of targets" target_list_shown
+  wait_for "the wait for a target" game_asleep
+  expect_ping_answered "at the wait for a target"
+  send 0
+  wait_turn 2 || fail "the fight ended before its second turn"
+  send 5
+  wait_menu
+  expect_ping_answered "at the menu after the fight"
+  quit_game
 
-expected="$E2E_DIR/bubble_then_5.txt"
-# Up to Arzkalin's turn nothing is left to chance; after it, the shape of the fight is the same.
-head -n 52 "$WORK/stdout" | cmp -s - <(head -n 52 "$expected") ||
-    fail "the first turn and the cast differ: $(head -n 52 "$WORK/stdout" | diff - <(head -n 52 "$expected"))"
-cmp -s <(chance_masked "$WORK/stdout") <(chance_masked "$expected") ||
-    fail "the fight's transcript differs: $(diff <(chance_masked "$WORK/stdout") <(chance_masked "$expected"))"
-echo "ping: ok"
+  local expected="${E2E_DIR}/bubble_then_5.txt"
+  # Up to Arzkalin's turn nothing is left to chance; after it, the shape of the fight is the same.
+  head -n 52 "${WORK}/stdout" | cmp -s - <(head -n 52 "${expected}") \
+    || fail "the first turn and the cast differ: $(head -n 52 "${WORK}/stdout" \
+      | diff - <(head -n 52 "${expected}"))"
+  cmp -s <(chance_masked "${WORK}/stdout") <(chance_masked "${expected}") \
+    || fail "the fight's transcript differs: $(diff <(chance_masked "${WORK}/stdout") \
+      <(chance_masked "${expected}"))"
+  echo "ping: ok"
+}
+
+main "$@"

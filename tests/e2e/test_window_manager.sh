@@ -5,51 +5,63 @@
 # about 5 s after an unanswered close); the fight goes on, ends with 5, and the close request
 # kept ends the game with status 0.
 source "$(dirname "$0")/lib.sh" "$1"
-for program in metacity zenity; do
-    command -v "$program" >/dev/null || {
-        echo "SKIP: $program is not installed"
-        exit 77
-    }
-done
-WM_PID=
-trap 'if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi; cleanup' EXIT
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# The frame's height above the window, once the window manager has framed it.
-TITLE_BAR=
+TITLE_BAR= # the frame's height above the window, once the window manager has framed it
+
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 framed() {
-    TITLE_BAR=$(xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.* = [0-9]*, [0-9]*, \([0-9]*\), [0-9]*$/\1/p')
-    [ -n "$TITLE_BAR" ] && [ "$TITLE_BAR" -gt 0 ]
+  TITLE_BAR=$(xprop -id "${WIN}" _NET_FRAME_EXTENTS 2>/dev/null \
+    | sed -n 's/.* = [0-9]*, [0-9]*, \([0-9]*\), [0-9]*$/\1/p')
+  [[ -n "${TITLE_BAR}" && "${TITLE_BAR}" -gt 0 ]]
 }
+
 # metacity's dialogs are zenity windows of class metacity-dialog.
-dialog_shown() { [ -n "$(xdotool search --class metacity-dialog 2>/dev/null)" ]; }
-absolute() { # X|Y
-    xwininfo -id "$WIN" | sed -n "s/.*Absolute upper-left $1: *//p"
+dialog_shown() {
+  [[ -n "$(xdotool search --class metacity-dialog 2>/dev/null)" ]]
 }
 
-metacity --replace --sm-disable >"$WORK/metacity.log" 2>&1 &
-WM_PID=$!
-wait_for "metacity running" wm_ready
-open_input
-start_game "$INPUT"
-wait_for "the window in a frame" framed
-click 600 300 # Play
-wait_turn 1 || fail "the fight ended before its first turn"
+# absolute X|Y: where the window is on the screen.
+absolute() {
+  xwininfo -id "${WIN}" | sed -n "s/.*Absolute upper-left $1: *//p"
+}
 
-# The close button ends the title bar on the right, as wide as it is high, in metacity's theme.
-xdotool mousemove $(($(absolute X) + 1200 - TITLE_BAR / 2)) $(($(absolute Y) - TITLE_BAR / 2))
-xdotool mousedown 1
-sleep 0.1
-xdotool mouseup 1
-deadline=$((SECONDS + 8)) # what the test watches, not a pause for the game
-while [ "$SECONDS" -lt "$deadline" ]; do
+stop_wm() {
+  kill "$1" 2>/dev/null || true
+}
+
+main() {
+  local program
+  for program in metacity zenity; do
+    command -v "${program}" >/dev/null || skip "${program} is not installed"
+  done
+  metacity --replace --sm-disable >"${WORK}/metacity.log" 2>&1 &
+  at_exit stop_wm "$!"
+  wait_for "metacity running" wm_ready
+  open_input
+  start_game "${INPUT}"
+  wait_for "the window in a frame" framed
+  click_play
+  wait_turn 1 || fail "the fight ended before its first turn"
+
+  # The close button ends the title bar on the right, as wide as it is high, in metacity's theme.
+  xdotool mousemove $(($(absolute X) + 1200 - TITLE_BAR / 2)) $(($(absolute Y) - TITLE_BAR / 2))
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  local deadline=$((SECONDS + 8)) # what the test watches, not a pause for the game
+  while [[ "${SECONDS}" -lt "${deadline}" ]]; do
     ! dialog_shown || fail "metacity shows its 'not responding' dialog"
     expect_running "after its close button was clicked during the fight"
     sleep 0.1
-done
-send 5 # no action: the fight ends after Arzkalin's turn of this pass
-wait_exit
-[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
-expect_ended_at_first_turn "close button under metacity"
-echo "window manager: ok"
+  done
+  send 5 # no action: the fight ends after Arzkalin's turn of this pass
+  wait_exit
+  expect_exit_status 0 "the close button"
+  expect_ended_at_first_turn "close button under metacity"
+  echo "window manager: ok"
+}
+
+main "$@"

@@ -1,104 +1,159 @@
 #!/usr/bin/env bash
 # scripts/package makes a Debian package with the right fields and files, lintian finds no error
 # in it, the tarball holds the same tree, and the game unpacked from the package shows its menu
-# and quits. Usage: test_package.sh BUILD_FOLDER (where scripts/package builds).
-# It may install packages on this machine: only when asked to (the test command asks).
-if [ "${QUORVEL_MAY_INSTALL:-}" != 1 ]; then
-    echo "may install packages: skipped (QUORVEL_MAY_INSTALL=1 runs it)"
-    exit 77
-fi
-root=$(cd "$(dirname "$0")/../.." && pwd)
-source "$root/tests/e2e/lib.sh" ""
-dir=$1
+# and quits. It may install packages on this machine: only when asked to (the test command asks).
+# Usage: test_package.sh BUILD_FOLDER   (where scripts/package builds)
+set -euo pipefail
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 
-"$root/scripts/package" "$dir" >"$WORK/package.log" 2>&1 || fail "scripts/package: $(cat "$WORK/package.log")"
-grep -qx 'package: lintian: no errors, 0 warnings' "$WORK/package.log" ||
-    fail "lintian did not run, or complained: $(cat "$WORK/package.log")"
-! grep -q '^[EW]: ' "$WORK/package.log" || fail "lintian: $(grep '^[EW]: ' "$WORK/package.log")"
+VERSION=
+DEB=
+UNPACKED= # the package's tree
 
-version=$(sed -n 's/^project(combat_quorvel VERSION \([^ ]*\) .*/\1/p' "$root/CMakeLists.txt")
-arch=$(dpkg --print-architecture)
-deb="$dir/combat-quorvel_${version}_${arch}.deb"
-tarball="$dir/combat-quorvel_${version}_${arch}.tar.gz"
-for f in "$deb" "$tarball"; do
-    grep -qxF "package: wrote $f" "$WORK/package.log" || fail "scripts/package did not say it wrote $f"
-done
+# field NAME: that field of the package's control file.
+field() {
+  dpkg-deb -f "${DEB}" "$1"
+}
 
-field() { dpkg-deb -f "$deb" "$1"; }
-while IFS='|' read -r name expected; do
-    [ "$(field "$name")" = "$expected" ] || fail "$name: expected '$expected', got '$(field "$name")'"
-done <<EOF
+# listing FOLDER: each file and folder under it with its permissions, sorted.
+listing() {
+  (cd "$1" && find . -mindepth 1 -printf '%M %p\n' | sort)
+}
+
+expect_fields() {
+  local name expected dep
+  while IFS='|' read -r name expected; do
+    [[ "$(field "${name}")" == "${expected}" ]] \
+      || fail "${name}: expected '${expected}', got '$(field "${name}")'"
+  done <<FIELDS
 Package|combat-quorvel
-Version|$version
-Architecture|$arch
+Version|${VERSION}
+Architecture|$(dpkg --print-architecture)
 Maintainer|Combat Quorvel developers <maintainers@users.noreply.c-seed-6ceae1cc.example>
 Section|games
-EOF
-# The C library comes from dpkg-shlibdeps; GL from what GLFW opens at run time.
-for dep in 'libc6 (>= ' 'libstdc++6' 'libgl1'; do
-    [[ ", $(field Depends)" == *", $dep"* ]] || fail "Depends lacks $dep: $(field Depends)"
-done
-[ "$(field Description | wc -l)" -ge 3 ] || fail "no long description: $(field Description)"
+FIELDS
+  # The C library comes from dpkg-shlibdeps; GL from what GLFW opens at run time.
+  for dep in 'libc6 (>= ' 'libstdc++6' 'libgl1'; do
+    [[ ", $(field Depends)" == *", ${dep}"* ]] || fail "Depends lacks ${dep}: $(field Depends)"
+  done
+  [[ "$(field Description | wc -l)" -ge 3 ]] || fail "no long description: $(field Description)"
+}
 
-# The files, with the permissions Debian wants; the installed tree is the one of cmake --install.
-dpkg-deb -x "$deb" "$WORK/deb"
-listing() { (cd "$1" && find . -mindepth 1 -printf '%M %p\n' | sort); }
-listing "$WORK/deb" >"$WORK/deb.list"
-for line in '-rwxr-xr-x ./usr/games/combat_quorvel' \
+# expect_files: the files, with the permissions Debian wants; the installed tree is the one of
+# cmake --install.
+expect_files() {
+  listing "${UNPACKED}" >"${SCRATCH}/deb.list"
+  local line
+  for line in '-rwxr-xr-x ./usr/games/combat_quorvel' \
     '-rw-r--r-- ./usr/share/applications/combat-quorvel.desktop' \
     '-rw-r--r-- ./usr/share/doc/combat-quorvel/copyright' \
     '-rw-r--r-- ./usr/share/doc/combat-quorvel/changelog.gz' \
     '-rw-r--r-- ./usr/share/man/man6/combat_quorvel.6.gz'; do
-    grep -qxF -- "$line" "$WORK/deb.list" || fail "package lacks: $line"
-done
-grep -qE '^-rw-r--r-- \./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/combat-quorvel\.png$' "$WORK/deb.list" ||
-    fail "package lacks the icon"
-if grep -v -e '^drwxr-xr-x ' -e '^-rw-r--r-- ' -e '^-rwxr-xr-x ./usr/games/' "$WORK/deb.list"; then
+    grep -qxF -- "${line}" "${SCRATCH}/deb.list" || fail "package lacks: ${line}"
+  done
+  grep -qE '^-rw-r--r-- \./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/combat-quorvel\.png$' \
+    "${SCRATCH}/deb.list" || fail "package lacks the icon"
+  if grep -v -e '^drwxr-xr-x ' -e '^-rw-r--r-- ' -e '^-rwxr-xr-x ./usr/games/' \
+    "${SCRATCH}/deb.list"; then
     fail "unexpected permissions (above)"
-fi
-copyright="$WORK/deb/usr/share/doc/combat-quorvel/copyright"
-grep -qx 'Copyright: [0-9]* The Combat Quorvel developers' "$copyright" || fail "copyright names no holders"
-grep -q 'no licence is granted' "$copyright" || fail "copyright does not say that no licence is granted"
-zcat "$WORK/deb/usr/share/doc/combat-quorvel/changelog.gz" | head -n 1 |
-    grep -qxF "combat-quorvel ($version) unstable; urgency=medium" || fail "changelog is not for $version"
-file "$WORK/deb/usr/games/combat_quorvel" | grep -q ', stripped' || fail "the game is not stripped"
+  fi
+  local doc="${UNPACKED}/usr/share/doc/combat-quorvel"
+  grep -qx 'Copyright: [0-9]* The Combat Quorvel developers' "${doc}/copyright" \
+    || fail "copyright names no holders"
+  grep -q 'no licence is granted' "${doc}/copyright" \
+    || fail "copyright does not say that no licence is granted"
+  zcat "${doc}/changelog.gz" | head -n 1 \
+    | grep -qxF "combat-quorvel (${VERSION}) unstable; urgency=medium" \
+    || fail "changelog is not for ${VERSION}"
+  file "${UNPACKED}/usr/games/combat_quorvel" | grep -q ', stripped' \
+    || fail "the game is not stripped"
+}
 
-entry="$WORK/deb/usr/share/applications/combat-quorvel.desktop"
-desktop-file-validate "$entry" || fail "desktop entry is not valid"
-exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-[ -x "$WORK/deb/usr/games/$exec_cmd" ] || fail "Exec=$exec_cmd is not the game in /usr/games"
+# expect_desktop_files: the desktop entry and the software centre's metadata, valid, for this
+# version, and for the desktop entry installed.
+expect_desktop_files() {
+  local entry="${UNPACKED}/usr/share/applications/combat-quorvel.desktop" exec_command
+  desktop-file-validate "${entry}" || fail "desktop entry is not valid"
+  exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "${entry}")
+  [[ -x "${UNPACKED}/usr/games/${exec_command}" ]] \
+    || fail "Exec=${exec_command} is not the game in /usr/games"
 
-# The software centre's metadata: valid, for this version, and for the desktop entry installed.
-metainfo=$(find "$WORK/deb/usr/share/metainfo" -name '*.metainfo.xml')
-[ "$(wc -l <<<"$metainfo")" = 1 ] || fail "not one metainfo file: $metainfo"
-id=$(sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "$metainfo")
-[ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "metainfo file not named after its id $id"
-appstreamcli validate --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
-    fail "appstreamcli validate: $(cat "$WORK/appstream.log")"
-grep -qF "<release version=\"$version\" " "$metainfo" || fail "metainfo has no release $version"
-launcher=$(sed -n 's|^ *<launchable type="desktop-id">\(.*\)</launchable>$|\1|p' "$metainfo")
-[ -f "$WORK/deb/usr/share/applications/$launcher" ] || fail "metainfo's launcher $launcher is not installed"
+  local metainfo id launcher
+  metainfo=$(find "${UNPACKED}/usr/share/metainfo" -name '*.metainfo.xml')
+  [[ "$(wc -l <<<"${metainfo}")" == 1 ]] || fail "not one metainfo file: ${metainfo}"
+  id=$(sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "${metainfo}")
+  [[ "$(basename "${metainfo}")" == "${id}.metainfo.xml" ]] \
+    || fail "metainfo file not named after its id ${id}"
+  appstreamcli validate --no-net "${metainfo}" >"${SCRATCH}/appstream.log" 2>&1 \
+    || fail "appstreamcli validate" "${SCRATCH}/appstream.log"
+  grep -qF "<release version=\"${VERSION}\" " "${metainfo}" \
+    || fail "metainfo has no release ${VERSION}"
+  launcher=$(sed -n 's|^ *<launchable type="desktop-id">\(.*\)</launchable>$|\1|p' "${metainfo}")
+  [[ -f "${UNPACKED}/usr/share/applications/${launcher}" ]] \
+    || fail "metainfo's launcher ${launcher} is not installed"
+}
 
-# The manual page is this version's, and says every option of --help.
-man_page=$(zcat "$WORK/deb/usr/share/man/man6/combat_quorvel.6.gz")
-grep -q "^\.TH COMBAT_QUORVEL 6 .*\"Combat Quorvel $version\"" <<<"$man_page" || fail "manual page is not for $version"
-while read -r option; do
-    grep -qF -- "${option//-/\\-}" <<<"$man_page" || fail "manual page lacks $option"
-done < <(grep -oE -- '(^| )--?[a-zA-Z]+' "$root/tests/e2e/help.txt" | tr -d ' ')
+# expect_manual_page: this version's, and it says every option of --help.
+expect_manual_page() {
+  local man_page option
+  man_page=$(zcat "${UNPACKED}/usr/share/man/man6/combat_quorvel.6.gz")
+  grep -q "^\.TH COMBAT_QUORVEL 6 .*\"Combat Quorvel ${VERSION}\"" <<<"${man_page}" \
+    || fail "manual page is not for ${VERSION}"
+  while read -r option; do
+    grep -qF -- "${option//-/\\-}" <<<"${man_page}" || fail "manual page lacks ${option}"
+  done < <(grep -oE -- '(^| )--?[a-zA-Z]+' "${ROOT}/tests/e2e/help.txt" | tr -d ' ')
+}
 
-# The tarball: the same tree in one folder named after it, file for file.
-mkdir "$WORK/tar"
-tar -xzf "$tarball" -C "$WORK/tar"
-top="$WORK/tar/$(basename "$tarball" .tar.gz)"
-[ "$(ls "$WORK/tar")" = "$(basename "$top")" ] || fail "tarball's top level: $(ls "$WORK/tar")"
-listing "$top" | diff -u "$WORK/deb.list" - || fail "tarball's tree differs from the package's"
-diff -r "$WORK/deb" "$top" || fail "tarball's files differ from the package's"
+# expect_tarball TARBALL: the same tree in one folder named after it, file for file.
+expect_tarball() {
+  local unpacked="${SCRATCH}/tar" top
+  mkdir "${unpacked}"
+  tar -xzf "$1" -C "${unpacked}"
+  top="${unpacked}/$(basename "$1" .tar.gz)"
+  [[ "$(ls "${unpacked}")" == "$(basename "${top}")" ]] \
+    || fail "tarball's top level: $(ls "${unpacked}")"
+  listing "${top}" | diff -u "${SCRATCH}/deb.list" - \
+    || fail "tarball's tree differs from the package's"
+  diff -r "${UNPACKED}" "${top}" || fail "tarball's files differ from the package's"
+}
 
-# Everything it links is found, and started from elsewhere the unpacked game shows its menu and
-# quits, as the built one does.
-if ldd "$WORK/deb/usr/games/combat_quorvel" | grep 'not found'; then
+main() {
+  only_if_may_install
+  [[ $# == 1 ]] || usage_error "one build folder"
+  local dir=$1 log
+  make_scratch
+  log="${SCRATCH}/package.log"
+  "${ROOT}/scripts/package" "${dir}" >"${log}" 2>&1 || fail "scripts/package" "${log}"
+  grep -qx 'package: lintian: no errors, 0 warnings' "${log}" \
+    || fail "lintian did not run, or complained" "${log}"
+  ! grep -q '^[EW]: ' "${log}" || fail "lintian: $(grep '^[EW]: ' "${log}")"
+
+  VERSION=$(sed -n 's/^project(combat_quorvel VERSION \([^ ]*\) .*/\1/p' "${ROOT}/CMakeLists.txt")
+  local name f
+  name="combat-quorvel_${VERSION}_$(dpkg --print-architecture)"
+  DEB="${dir}/${name}.deb"
+  for f in "${DEB}" "${dir}/${name}.tar.gz"; do
+    grep -qxF "package: wrote ${f}" "${log}" || fail "scripts/package did not say it wrote ${f}"
+  done
+
+  expect_fields
+  UNPACKED="${SCRATCH}/deb"
+  dpkg-deb -x "${DEB}" "${UNPACKED}"
+  expect_files
+  expect_desktop_files
+  expect_manual_page
+  expect_tarball "${dir}/${name}.tar.gz"
+
+  # Everything it links is found, and started from elsewhere the unpacked game shows its menu
+  # and quits, as the built one does.
+  local game="${UNPACKED}/usr/games/combat_quorvel"
+  if ldd "${game}" | grep 'not found'; then
     fail "unresolved libraries"
-fi
-(cd "$WORK" && bash "$root/tests/e2e/test_menu.sh" "$WORK/deb/usr/games/combat_quorvel") ||
-    fail "the unpacked game's menu"
-echo "package: ok"
+  fi
+  (cd "${SCRATCH}" && bash "${ROOT}/tests/e2e/test_menu.sh" "${game}") \
+    || fail "the unpacked game's menu"
+  echo "package: ok"
+}
+
+main "$@"

@@ -2,140 +2,132 @@
 # scripts/provision where apt and dpkg are absent: run with a PATH of this machine's tools less the
 # package managers, plus stand-ins for pacman, dnf, zypper, apt, sudo and id that record how they
 # are called. raylib is given on purpose (a CMake package or pkg-config file in a temp folder, or
-# the game's own build from the sources in .deps), never found by chance.
+# the game's own build from the sources in .deps), never found by chance. It may install packages
+# on this machine: only when asked to (the test command asks).
+# Usage: test_provision.sh
 set -euo pipefail
-# It may install packages on this machine: only when asked to (the test command asks).
-if [ "${QUORVEL_MAY_INSTALL:-}" != 1 ]; then
-  echo "may install packages: skipped (QUORVEL_MAY_INSTALL=1 runs it)"
-  exit 77
-fi
-src=$(cd "$(dirname "$0")/../.." && pwd)
-# The game that scripts/play starts needs a display.
-[ -n "${DISPLAY:-}" ] || exec "$src/scripts/with-display" bash "$0" "$@"
-work=$(mktemp -d)
-game=
-cleanup() {
-  if [ -n "$game" ]; then
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ ! -s "$work/out" ] || { echo "--- provision said:" >&2; cat "$work/out" >&2; }
-  [ ! -s "$work/record" ] || { echo "--- recorded:" >&2; cat "$work/record" >&2; }
-  exit 1
-}
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 
-checkout="$work/checkout"
-mkdir -p "$checkout/scripts"
-cp "$src/scripts/provision" "$src/scripts/build-raylib" "$checkout/scripts/"
+# What provisioning says when it finds the raylib given as a CMake package.
+readonly USING_CMAKE_PACKAGE="provision: using the installed raylib 5.5 (CMake package)"
+WORK=     # this run's files
+CHECKOUT= # the copy of the checkout that is provisioned
+BIN=      # the stand-in PATH
+CASE=     # the case under way, for failures
+PID=      # the provisioning started last
+RC=       # and its status, once it ended
 
-# raylib as an installed CMake package, and as pkg-config files of two versions.
-mkdir -p "$work/prefix/lib/cmake/raylib" "$work/pc-5.5" "$work/pc-5.0" "$work/none"
-echo 'set(PACKAGE_VERSION "5.5")' >"$work/prefix/lib/cmake/raylib/raylib-config-version.cmake"
-for v in 5.5 5.0; do
-  printf 'Name: raylib\nDescription: raylib\nVersion: %s\nLibs: -lraylib\nCflags:\n' "$v" >"$work/pc-$v/raylib.pc"
-done
-
-bin="$work/bin"
 # stand_in NAME LINE...: a script in place of a tool (never written through the tool's link).
 stand_in() {
   local name=$1
   shift
-  rm -f "${bin:?}/$name"
-  printf '%s\n' '#!/bin/bash' "$@" >"$bin/$name"
-  chmod +x "$bin/$name"
+  rm -f "${BIN:?}/${name}"
+  printf '%s\n' '#!/bin/bash' "$@" >"${BIN}/${name}"
+  chmod +x "${BIN}/${name}"
 }
-# shellcheck disable=SC2016 # the stand-ins' own code, expanded when they run
-# make_path MANAGERS LEFT-OUT...: the stand-in PATH with those package managers ("none" for none)
+
+# make_path MANAGERS LEFT_OUT...: the stand-in PATH with those package managers ("none" for none)
 # and without the tools left out.
+# shellcheck disable=SC2016 # the stand-ins' own code, expanded when they run
 make_path() {
   local managers=$1 m
   shift
-  rm -rf "$bin" && mkdir -p "$bin"
-  ln -sf /usr/sbin/* /usr/bin/* "$bin"/
-  rm -f "$bin"/apt* "$bin"/dpkg* "$bin"/{sudo,su,pacman,dnf,yum,zypper}
-  for m in "$@"; do rm -f "${bin:?}/$m"; done
-  for m in $managers; do
-    [ "$m" != none ] || continue
-    [ "$m" != apt ] || m=apt-get
+  rm -rf "${BIN}" && mkdir -p "${BIN}"
+  ln -sf /usr/sbin/* /usr/bin/* "${BIN}"/
+  rm -f "${BIN}"/apt* "${BIN}"/dpkg* "${BIN}"/{sudo,su,pacman,dnf,yum,zypper}
+  for m in "$@"; do rm -f "${BIN:?}/${m}"; done
+  for m in ${managers}; do
+    [[ "${m}" != none ]] || continue
+    [[ "${m}" != apt ]] || m=apt-get
     # Records its arguments, then "installs" by running ON_INSTALL.
-    stand_in "$m" "echo \"$m \$*\" >>\"\$RECORD\"" 'eval "${ON_INSTALL:-}"'
+    stand_in "${m}" "echo \"${m} \$*\" >>\"\${RECORD}\"" 'eval "${ON_INSTALL:-}"'
   done
-  if [ "$managers" = apt ]; then
+  if [[ "${managers}" == apt ]]; then
     # dpkg knows every package but those in UNINSTALLED; its packaging tools are there.
-    ln -s /usr/bin/dpkg-deb /usr/bin/dpkg-shlibdeps "$bin"/
-    stand_in dpkg-query '[[ " $UNINSTALLED " == *" ${!#} "* ]] || printf "install ok installed"'
+    ln -s /usr/bin/dpkg-deb /usr/bin/dpkg-shlibdeps "${BIN}"/
+    stand_in dpkg-query '[[ " ${UNINSTALLED} " == *" ${!#} "* ]] || printf "install ok installed"'
   fi
-  stand_in sudo 'echo "sudo $*" >>"$RECORD"' \
-    '[ "${SUDO:-}" != refuse ] || { echo "sudo: a password is required" >&2; exit 1; }' \
+  stand_in sudo 'echo "sudo $*" >>"${RECORD}"' \
+    '[[ "${SUDO:-}" != refuse ]] || { echo "sudo: a password is required" >&2; exit 1; }' \
     'while [[ $1 == -* ]]; do shift; done' 'exec "$@"'
 }
-not_root() { stand_in id 'echo 1000'; }
 
-# start_provision MODE [VAR=value...]: starts it in that environment alone, output in out, pid in
-# pid; without the lock this test may hold on fd 8.
+not_root() {
+  stand_in id 'echo 1000'
+}
+
+# start_provision MODE [VAR=VALUE...]: starts it in that environment alone, output in out, pid in
+# PID; without the lock this test may hold on fd 8.
 start_provision() {
-  : >"$work/record"
+  : >"${WORK}/record"
   local mode=$1
   shift
-  env -i HOME="$work" PATH="$bin" RECORD="$work/record" CMAKE_PREFIX_PATH="$work/prefix" \
-    QUORVEL_PREFIXES="$work/none" PKG_CONFIG_LIBDIR="$work/none" "$@" \
-    bash "$checkout/scripts/provision" "$mode" </dev/null >"$work/out" 2>&1 8>&- &
-  pid=$!
+  env -i HOME="${WORK}" PATH="${BIN}" RECORD="${WORK}/record" CMAKE_PREFIX_PATH="${WORK}/prefix" \
+    QUORVEL_PREFIXES="${WORK}/none" PKG_CONFIG_LIBDIR="${WORK}/none" "$@" \
+    bash "${CHECKOUT}/scripts/provision" "${mode}" </dev/null >"${WORK}/out" 2>&1 8>&- &
+  PID=$!
 }
-# provision MODE [VAR=value...]: runs it to its end; status in rc.
+
+# provision MODE [VAR=VALUE...]: runs it to its end; status in RC.
 provision() {
   start_provision "$@"
-  rc=0
-  wait "$pid" || rc=$?
+  RC=0
+  wait "${PID}" || RC=$?
 }
+
+expect_status() {
+  [[ "${RC}" == "$1" ]] || fail "${CASE}: status ${RC}"
+}
+
 expect_record() {
-  [ "$(cat "$work/record")" = "$1" ] || fail "$case: expected the stand-ins to record '$1'"
+  [[ "$(cat "${WORK}/record")" == "$1" ]] \
+    || fail "${CASE}: expected the stand-ins to record '$1'"
 }
 
 # Everything there, not root: no package manager and no sudo is asked.
-case="everything there"
-make_path "pacman dnf"
-not_root
-provision test
-[ "$rc" = 0 ] || fail "$case: status $rc"
-expect_record ""
-[ "$(cat "$work/out")" = "provision: using the installed raylib 5.5 (CMake package)" ] ||
-  fail "$case: unexpected output"
+everything_there() {
+  CASE="everything there"
+  make_path "pacman dnf"
+  not_root
+  provision test
+  expect_status 0
+  expect_record ""
+  [[ "$(cat "${WORK}/out")" == "${USING_CMAKE_PACKAGE}" ]] || fail "${CASE}: unexpected output"
+}
 
 # One thing missing: only its package is asked for, and once "installed" provisioning succeeds.
 # raylib comes from the CMake package, a pkg-config file of 5.5, none, or one of 5.0; where it is
 # what is missing, the install puts a pkg-config file of 5.5 in place.
-# manager | left out | raylib | mode (test by default) | asked
-while IFS='|' read -r manager left raylib mode asked; do
-  case="$manager without ${left:-raylib}${mode:+ (for $mode)}"
-  # shellcheck disable=SC2086 # no tool, or one
-  make_path "$manager" $left
-  settings=(ON_INSTALL="ln -sf /usr/bin/$left $bin/$left")
-  rm -rf "$work/pc" && mkdir "$work/pc"
-  case $raylib in
-    cmake) ;;
-    pc-5.5) settings+=(CMAKE_PREFIX_PATH="$work/none" PKG_CONFIG_LIBDIR="$work/pc-5.5") ;;
-    *)
-      [ "$raylib" = none ] || cp "$work/$raylib/raylib.pc" "$work/pc/"
-      settings+=(CMAKE_PREFIX_PATH="$work/none" PKG_CONFIG_LIBDIR="$work/pc" ON_INSTALL="cp $work/pc-5.5/raylib.pc $work/pc/")
-      ;;
-  esac
-  provision "${mode:-test}" "${settings[@]}" UNINSTALLED="$asked"
-  [ "$rc" = 0 ] || fail "$case: status $rc"
-  case $manager in
-    # A fresh Arch has empty package databases: they are synced, with the system, first.
-    pacman) expect_record "pacman -Syu --needed --noconfirm $asked" ;;
-    dnf) expect_record "dnf install -y $asked" ;;
-    zypper) expect_record "zypper --non-interactive install $asked" ;;
-    apt) expect_record "apt-get -o DPkg::Lock::Timeout=600 update -qq
-apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $asked" ;;
-  esac
-done <<'CASES'
+one_thing_missing() {
+  local manager left raylib mode asked settings
+  # manager | left out | raylib | mode (test by default) | asked
+  while IFS='|' read -r manager left raylib mode asked; do
+    CASE="${manager} without ${left:-raylib}${mode:+ (for ${mode})}"
+    # shellcheck disable=SC2086 # no tool, or one
+    make_path "${manager}" ${left}
+    settings=(ON_INSTALL="ln -sf /usr/bin/${left} ${BIN}/${left}")
+    rm -rf "${WORK}/pc" && mkdir "${WORK}/pc"
+    case "${raylib}" in
+      cmake) ;;
+      pc-5.5) settings+=(CMAKE_PREFIX_PATH="${WORK}/none" PKG_CONFIG_LIBDIR="${WORK}/pc-5.5") ;;
+      *)
+        [[ "${raylib}" == none ]] || cp "${WORK}/${raylib}/raylib.pc" "${WORK}/pc/"
+        settings+=(CMAKE_PREFIX_PATH="${WORK}/none" PKG_CONFIG_LIBDIR="${WORK}/pc"
+          ON_INSTALL="cp ${WORK}/pc-5.5/raylib.pc ${WORK}/pc/")
+        ;;
+    esac
+    provision "${mode:-test}" "${settings[@]}" UNINSTALLED="${asked}"
+    expect_status 0
+    case "${manager}" in
+      # A fresh Arch has empty package databases: they are synced, with the system, first.
+      pacman) expect_record "pacman -Syu --needed --noconfirm ${asked}" ;;
+      dnf) expect_record "dnf install -y ${asked}" ;;
+      zypper) expect_record "zypper --non-interactive install ${asked}" ;;
+      apt) expect_record "apt-get -o DPkg::Lock::Timeout=600 update -qq
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends ${asked}" ;;
+    esac
+  done <<'CASES'
 pacman|xdotool|cmake||xdotool
 dnf|Xvfb|cmake||xorg-x11-server-Xvfb
 pacman|clang-format|cmake||clang
@@ -143,109 +135,171 @@ zypper|clang-tidy|cmake||clang
 dnf|xprop|pc-5.5||xprop
 pacman|xwininfo|cmake||xorg-xwininfo
 dnf|shellcheck|cmake||ShellCheck
+zypper|shfmt|cmake||shfmt
 zypper|appstreamcli|cmake||AppStream
 pacman|cmake|cmake|play|cmake
 dnf||none|play|raylib-devel
 pacman||pc-5.0||raylib
 apt|metacity|cmake||metacity
+apt|shfmt|cmake||shfmt
 apt|lintian|cmake||lintian
 apt|lintian|cmake|package|lintian
 CASES
+}
 
 # Before sudo may ask for a password, provisioning says what it installs and why.
-case="sudo refused"
-make_path dnf xdotool cmake
-not_root
-provision test SUDO=refuse
-[ "$rc" = 1 ] || fail "$case: status $rc"
-[ "$(cat "$work/out")" = "provision: the test mode needs what this machine lacks: CMake; xdotool
-provision: installing with dnf, as root: cmake xdotool
-sudo: a password is required
-provision: error: sudo was refused: install these packages as root: dnf install -y cmake xdotool" ] ||
-  fail "$case: expected what is installed and why, then the refusal naming every package"
-expect_record "sudo -n true"
+sudo_refused() {
+  CASE="sudo refused"
+  make_path dnf xdotool cmake
+  not_root
+  provision test SUDO=refuse
+  expect_status 1
+  local refused="provision: error: sudo was refused: install these packages as root:"
+  printf '%s\n' "provision: the test mode needs what this machine lacks: CMake; xdotool" \
+    "provision: installing with dnf, as root: cmake xdotool" "sudo: a password is required" \
+    "${refused} dnf install -y cmake xdotool" | cmp -s - "${WORK}/out" \
+    || fail "${CASE}: expected what is installed and why, then the refusal naming every package"
+  expect_record "sudo -n true"
+}
 
-case="no package manager"
-make_path none xdotool cmake
-provision test
-[ "$rc" = 1 ] || fail "$case: status $rc"
-if [ "$(wc -l <"$work/out")" != 1 ] ||
-  ! grep -q "missing: CMake; xdotool\. There is no apt, pacman, dnf or zypper" "$work/out"; then
-  fail "$case: expected one line naming CMake and xdotool"
-fi
+no_package_manager() {
+  CASE="no package manager"
+  make_path none xdotool cmake
+  provision test
+  expect_status 1
+  if [[ "$(wc -l <"${WORK}/out")" != 1 ]] \
+    || ! grep -q "missing: CMake; xdotool\. There is no apt, pacman, dnf or zypper" \
+      "${WORK}/out"; then
+    fail "${CASE}: expected one line naming CMake and xdotool"
+  fi
+}
+
+provision_waits() {
+  grep -q "another provisioning of this checkout is running: waiting for it to end" "${WORK}/out"
+}
 
 # A second provisioning of one checkout waits for the one under way (here this test, holding the
 # lock), then goes on.
-case="lock"
-make_path "pacman dnf"
-mkdir -p "$checkout/.deps"
-exec 8>"$checkout/.deps/.lock"
-flock 8
-start_provision test
-deadline=$((SECONDS + 60))
-until grep -q "another provisioning of this checkout is running: waiting for it to end" "$work/out"; do
-  kill -0 "$pid" 2>/dev/null || fail "$case: it ended without waiting"
-  [ "$SECONDS" -lt "$deadline" ] || fail "$case: it never said that it waits"
-  sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null || fail "$case: it did not wait for the lock"
-exec 8>&-
-rc=0
-wait "$pid" || rc=$?
-[ "$rc" = 0 ] || fail "$case: status $rc"
-[ "$(tail -n 1 "$work/out")" = "provision: using the installed raylib 5.5 (CMake package)" ] ||
-  fail "$case: it did not go on once the lock was free"
+lock() {
+  CASE="lock"
+  make_path "pacman dnf"
+  mkdir -p "${CHECKOUT}/.deps"
+  exec 8>"${CHECKOUT}/.deps/.lock"
+  flock 8
+  start_provision test
+  local deadline=$((SECONDS + 60))
+  until provision_waits; do
+    kill -0 "${PID}" 2>/dev/null || fail "${CASE}: it ended without waiting"
+    [[ "${SECONDS}" -lt "${deadline}" ]] || fail "${CASE}: it never said that it waits"
+    sleep 0.05
+  done
+  kill -0 "${PID}" 2>/dev/null || fail "${CASE}: it did not wait for the lock"
+  exec 8>&-
+  RC=0
+  wait "${PID}" || RC=$?
+  expect_status 0
+  [[ "$(tail -n 1 "${WORK}/out")" == "${USING_CMAKE_PACKAGE}" ]] \
+    || fail "${CASE}: it did not go on once the lock was free"
+}
 
 # A .deps whose stamp says built, over an earlier recipe or with a file missing, is built again
 # from the sources' tarballs; of an earlier provisioning's files, .deps keeps only those.
-deps="$checkout/.deps"
-tarballs=("$src"/.deps/src/raylib_*.orig.tar.* "$src"/.deps/src/glfw3_*.orig.tar.*)
-if [ -f "${tarballs[0]}" ] && [ -f "${tarballs[1]}" ]; then
-  mkdir -p "$deps/src/raylib" "$deps/apt/lists" "$deps/prefix"
-  touch "$deps/src/raylib_6.0+ds-2.dsc" "$deps/apt/lists/deb.debian.org_Sources"
-  cp "${tarballs[@]}" "$deps/src/"
+repair() {
+  local deps="${CHECKOUT}/.deps" tarballs
+  tarballs=("${ROOT}"/.deps/src/raylib_*.orig.tar.* "${ROOT}"/.deps/src/glfw3_*.orig.tar.*)
+  [[ -f "${tarballs[0]}" && -f "${tarballs[1]}" ]] || return 0
+  mkdir -p "${deps}/src/raylib" "${deps}/apt/lists" "${deps}/prefix"
+  touch "${deps}/src/raylib_6.0+ds-2.dsc" "${deps}/apt/lists/deb.debian.org_Sources"
+  cp "${tarballs[@]}" "${deps}/src/"
+  local broken f left
   for broken in "an earlier recipe" "a missing CMake file"; do
-    case="repair of $broken"
-    case $broken in
-      *recipe) printf 'glfw 3.4.0\nraylib from raylib_6.0+ds-2.dsc\n' >"$deps/prefix/.built" ;;
-      *file) rm "$deps/prefix/lib/cmake/raylib/raylib-config.cmake" ;;
+    CASE="repair of ${broken}"
+    case "${broken}" in
+      *recipe) printf 'glfw 3.4.0\nraylib from raylib_6.0+ds-2.dsc\n' >"${deps}/prefix/.built" ;;
+      *file) rm "${deps}/prefix/lib/cmake/raylib/raylib-config.cmake" ;;
     esac
     make_path apt
-    provision play CMAKE_PREFIX_PATH="$work/none"
-    [ "$rc" = 0 ] || fail "$case: status $rc"
+    provision play CMAKE_PREFIX_PATH="${WORK}/none"
+    expect_status 0
     expect_record ""
-    grep -q "building it again" "$work/out" || fail "$case: not built again"
+    grep -q "building it again" "${WORK}/out" || fail "${CASE}: not built again"
     for f in lib/libraylib.a lib/cmake/raylib/raylib-config.cmake; do
-      [ -f "$deps/prefix/$f" ] || fail "$case: no $f in .deps/prefix"
+      [[ -f "${deps}/prefix/${f}" ]] || fail "${CASE}: no ${f} in .deps/prefix"
     done
   done
-  left=$(find "$deps" -mindepth 1 ! -path "$deps/prefix*" ! -name .lock ! -path "$deps/src" ! -name '*.orig.tar.*')
-  [ -z "$left" ] || fail "$case: .deps still holds $left"
-fi
+  left=$(find "${deps}" -mindepth 1 ! -path "${deps}/prefix*" ! -name .lock ! -path "${deps}/src" \
+    ! -name '*.orig.tar.*')
+  [[ -z "${left}" ]] || fail "${CASE}: .deps still holds ${left}"
+}
+
+stop_game() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 
 # scripts/play with everything there builds the game alone and starts it: its window opens.
-case="play"
-make_path "pacman dnf"
-cp -r "$src/CMakeLists.txt" "$src/cmake" "$src/src" "$src/data" "$checkout/"
-cp "$src/scripts/play" "$src/scripts/build" "$checkout/scripts/"
-settings=()
-if [ ! -f "$deps/prefix/.built" ]; then
-  # raylib is the system's own: let it be found.
-  settings=(QUORVEL_PREFIXES="/usr/local /usr" PKG_CONFIG_LIBDIR=/usr/lib/pkgconfig:/usr/share/pkgconfig)
-fi
-: >"$work/record"
-env -i HOME="$work" PATH="$bin" RECORD="$work/record" DISPLAY="$DISPLAY" \
-  CMAKE_PREFIX_PATH="$work/none" QUORVEL_PREFIXES="$work/none" PKG_CONFIG_LIBDIR="$work/none" "${settings[@]}" \
-  bash "$checkout/scripts/play" </dev/null >"$work/stdout" 2>"$work/out" &
-game=$!
-win=
-while kill -0 "$game" 2>/dev/null; do
-  win=$(xdotool search --all --pid "$game" --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
-  [ -z "$win" ] || break
-  sleep 0.2
-done
-[ -n "$win" ] || fail "$case: the game ended before its window opened"
-expect_record ""
-[ "$(cat "$work/out")" = "Building the game…" ] || fail "$case: more than one line on standard error"
-grep -qx 'BUILD_TESTING:BOOL=OFF' "$checkout/build/CMakeCache.txt" || fail "$case: the tests were configured"
-echo "provision: ok"
+play() {
+  CASE="play"
+  make_path "pacman dnf"
+  cp -r "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/src" "${ROOT}/data" "${CHECKOUT}/"
+  cp "${ROOT}/scripts/play" "${ROOT}/scripts/build" "${CHECKOUT}/scripts/"
+  local settings=()
+  if [[ ! -f "${CHECKOUT}/.deps/prefix/.built" ]]; then
+    # raylib is the system's own: let it be found.
+    settings=(QUORVEL_PREFIXES="/usr/local /usr"
+      PKG_CONFIG_LIBDIR=/usr/lib/pkgconfig:/usr/share/pkgconfig)
+  fi
+  : >"${WORK}/record"
+  env -i HOME="${WORK}" PATH="${BIN}" RECORD="${WORK}/record" DISPLAY="${DISPLAY}" \
+    CMAKE_PREFIX_PATH="${WORK}/none" QUORVEL_PREFIXES="${WORK}/none" \
+    PKG_CONFIG_LIBDIR="${WORK}/none" "${settings[@]}" \
+    bash "${CHECKOUT}/scripts/play" </dev/null >"${WORK}/stdout" 2>"${WORK}/out" &
+  local game=$! win=
+  at_exit stop_game "${game}"
+  while kill -0 "${game}" 2>/dev/null; do
+    win=$(xdotool search --all --pid "${game}" --name '^Combat Quorvel$' 2>/dev/null \
+      | head -n 1 || true)
+    [[ -z "${win}" ]] || break
+    sleep 0.2
+  done
+  [[ -n "${win}" ]] || fail "${CASE}: the game ended before its window opened"
+  expect_record ""
+  [[ "$(cat "${WORK}/out")" == "Building the game…" ]] \
+    || fail "${CASE}: more than one line on standard error"
+  grep -qx 'BUILD_TESTING:BOOL=OFF' "${CHECKOUT}/build/CMakeCache.txt" \
+    || fail "${CASE}: the tests were configured"
+}
+
+main() {
+  only_if_may_install
+  # The game that scripts/play starts needs a display.
+  [[ -n "${DISPLAY:-}" ]] || exec "${ROOT}/scripts/with-display" bash "$0" "$@"
+  make_scratch
+  WORK=${SCRATCH}
+  show_on_failure "provision said" "${WORK}/out"
+  show_on_failure "recorded" "${WORK}/record"
+  CHECKOUT="${WORK}/checkout"
+  BIN="${WORK}/bin"
+  mkdir -p "${CHECKOUT}/scripts"
+  cp "${ROOT}"/scripts/{lib.sh,provision,fetch-raylib-sources,build-raylib} "${CHECKOUT}/scripts/"
+
+  # raylib as an installed CMake package, and as pkg-config files of two versions.
+  mkdir -p "${WORK}/prefix/lib/cmake/raylib" "${WORK}/pc-5.5" "${WORK}/pc-5.0" "${WORK}/none"
+  echo 'set(PACKAGE_VERSION "5.5")' >"${WORK}/prefix/lib/cmake/raylib/raylib-config-version.cmake"
+  local v
+  for v in 5.5 5.0; do
+    printf 'Name: raylib\nDescription: raylib\nVersion: %s\nLibs: -lraylib\nCflags:\n' "${v}" \
+      >"${WORK}/pc-${v}/raylib.pc"
+  done
+
+  everything_there
+  one_thing_missing
+  sudo_refused
+  no_package_manager
+  lock
+  repair
+  play
+  echo "provision: ok"
+}
+
+main "$@"

@@ -1,0 +1,95 @@
+# What every script of the checkout and every shell test shares: the checkout's root, messages
+# named after the script, its usage from its own header, commands run at its end and a scratch
+# folder removed then. Sourced, never run: source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# A script may set SCRIPT_NAME before, for messages named otherwise than after its file.
+# shellcheck shell=bash
+
+# Sourced a second time (a test's library and the test both source it), it keeps what it has.
+[[ -z "${QUORVEL_LIB_LOADED:-}" ]] || return 0
+QUORVEL_LIB_LOADED=1
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+readonly ROOT
+SCRIPT_NAME=${SCRIPT_NAME:-${0##*/}}
+readonly SCRIPT_NAME
+# The commands at_exit registered, the latest first.
+_AT_EXIT=()
+# This run's scratch folder, once make_scratch made it: never one named by the environment,
+# which the end of the run would remove.
+unset SCRATCH
+SCRATCH=
+
+# say MESSAGE...: a line on standard error, named after the script.
+say() {
+  printf '%s: %s\n' "${SCRIPT_NAME}" "$*" >&2
+}
+
+# die MESSAGE...: an error on standard error, and the script ends with status 1.
+die() {
+  printf '%s: error: %s\n' "${SCRIPT_NAME}" "$*" >&2
+  exit 1
+}
+
+# usage: the script's header comment, the lines after the first up to its first line of code,
+# which say what it does and how it is called.
+usage() {
+  sed -n '1d; /^#/!q; s/^# \{0,1\}//p' "$0"
+}
+
+# usage_error MESSAGE...: the error, then the script's usage, on standard error; status 2, as
+# the game's own answer to arguments it does not take.
+usage_error() {
+  printf '%s: error: %s\n' "${SCRIPT_NAME}" "$*" >&2
+  usage >&2
+  exit 2
+}
+
+# at_exit COMMAND [ARGUMENT...]: runs that command when the script ends, however it ends, the
+# latest first. One trap serves them all, so that no trap set later drops one set before. Not
+# for a subshell: its trap would run when the subshell ends.
+at_exit() {
+  _AT_EXIT=("$(printf '%q ' "$@")" "${_AT_EXIT[@]}")
+  trap _run_at_exit EXIT
+}
+
+# Each command runs whatever those before it did; the script's status stays its own.
+_run_at_exit() {
+  local command
+  for command in "${_AT_EXIT[@]}"; do
+    eval "${command}" || true
+  done
+}
+
+# make_scratch: SCRATCH names a new folder for this run's files, removed when the script ends.
+# Made once: later calls keep it.
+make_scratch() {
+  [[ -z "${SCRATCH}" ]] || return 0
+  SCRATCH=$(mktemp -d)
+  at_exit rm -rf "${SCRATCH}"
+}
+
+# shell_files: the checkout's shell files, each path relative to ROOT and ended by a NUL byte:
+# files named *.sh and files whose first line runs a shell. Those git knows of or would take in
+# a git checkout of its own, else every file outside .git, .deps and the build folders.
+shell_files() {
+  local file first top
+  local -r shebang='^#!(/usr)?/bin/(env[[:space:]]+)?(ba)?sh([[:space:]]|$)'
+  while IFS= read -r -d '' file; do
+    [[ -f "${ROOT}/${file}" ]] || continue # tracked, but deleted here
+    first=
+    { IFS= read -r -n 100 first <"${ROOT}/${file}"; } 2>/dev/null || true
+    if [[ "${file}" == *.sh ]] \
+      || [[ "${first}" =~ ${shebang} ]]; then
+      printf '%s\0' "${file}"
+    fi
+  done < <(
+    top=$(git -C "${ROOT}" rev-parse --show-toplevel 2>/dev/null) || top=
+    if [[ -n "${top}" && "${top}" == "$(cd "${ROOT}" && pwd -P)" ]]; then
+      git -C "${ROOT}" ls-files -z --cached --others --exclude-standard
+    else
+      cd "${ROOT}" \
+        && find . -mindepth 1 \( -path ./.git -o -path ./.deps -o -path './build*' \) -prune \
+          -o -type f -printf '%P\0'
+    fi
+  )
+}

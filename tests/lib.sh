@@ -1,0 +1,46 @@
+# What the shell tests share beyond the scripts' own library: failing with what explains the
+# failure, skipping, and the guard of the tests that may install packages.
+# Sourced: source "$(dirname "$0")/../lib.sh"
+# shellcheck shell=bash
+
+[[ -z "${QUORVEL_TESTS_LIB_LOADED:-}" ]] || return 0
+QUORVEL_TESTS_LIB_LOADED=1
+
+# shellcheck source=scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
+
+_SHOWN_ON_FAILURE=()
+
+# show_on_failure LABEL FILE: a failure from now on shows that file under LABEL, if it is not
+# empty then.
+show_on_failure() {
+  _SHOWN_ON_FAILURE+=("$1" "$2")
+}
+
+# fail MESSAGE [LOG]: names what failed, shows LOG and the files of show_on_failure, and ends the
+# test with status 1.
+fail() {
+  echo "FAIL: $1" >&2
+  [[ -z "${2:-}" ]] || cat "$2" >&2
+  local i
+  for ((i = 0; i < ${#_SHOWN_ON_FAILURE[@]}; i += 2)); do
+    if [[ -s "${_SHOWN_ON_FAILURE[i + 1]}" ]]; then
+      echo "--- ${_SHOWN_ON_FAILURE[i]}:" >&2
+      cat "${_SHOWN_ON_FAILURE[i + 1]}" >&2
+    fi
+  done
+  exit 1
+}
+
+# skip REASON: ends the test as skipped, the status that ctest is told means so.
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+# only_if_may_install: a test that may install packages on this machine runs only when asked
+# to (the test command asks); otherwise it is skipped.
+only_if_may_install() {
+  [[ "${QUORVEL_MAY_INSTALL:-}" == 1 ]] \
+    || skip "it may install packages (QUORVEL_MAY_INSTALL=1 runs it)"
+}

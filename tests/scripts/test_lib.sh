@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The scripts' library: what a script leaves to run at its end runs however it ends, its scratch
+# folder goes, its status and messages stay its own; its usage is its header; the shell files
+# are found by name and first line under paths that mean something to a shell, in a git
+# checkout and in a copy without git alike.
+
+# shellcheck disable=SC2016 # the scripts written here expand their own variables
+set -euo pipefail
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
+
+COPY=   # a copy of the checkout's library, under a path of shell characters
+STATUS= # the status of the last run
+
+# script NAME LINE...: a script of the checkout's scripts folder in a copy, sourcing the library.
+script() {
+  local name=$1
+  shift
+  printf '%s\n' '#!/usr/bin/env bash' "$@" >"${COPY}/scripts/${name}"
+  chmod +x "${COPY}/scripts/${name}"
+}
+
+# run NAME [ARGUMENT...]: runs it; status in STATUS, output in out and err.
+run() {
+  STATUS=0
+  "${COPY}/scripts/$1" "${@:2}" >"${SCRATCH}/out" 2>"${SCRATCH}/err" || STATUS=$?
+}
+
+# expect_output STREAM TEXT LABEL: that stream of the last run is TEXT exactly.
+expect_output() {
+  [[ "$(cat "${SCRATCH}/$1")" == "$2" ]] || fail "$3: what it wrote to std$1" "${SCRATCH}/$1"
+}
+
+expect_at_exit() {
+  local kind=$1 expected_status=$2 end=$3
+  script ends 'set -euo pipefail' 'source "$(dirname "$0")/lib.sh"' \
+    'make_scratch' 'echo "${SCRATCH}"' 'touch "${SCRATCH}/a file"' \
+    'at_exit echo "first registered"' "at_exit printf '%s|' 'two words' '\$HOME' '*'" \
+    'at_exit false' 'say "saying"' "${end}"
+  run ends
+  [[ "${STATUS}" == "${expected_status}" ]] || fail "${kind}: status ${STATUS}" "${SCRATCH}/err"
+  local scratch
+  scratch=$(head -n 1 "${SCRATCH}/out")
+  [[ -n "${scratch}" && ! -e "${scratch}" ]] || fail "${kind}: the scratch folder is left"
+  # The latest first; one that fails stops none after it; arguments as they were given.
+  [[ "$(tail -n +2 "${SCRATCH}/out")" == "two words|\$HOME|*|first registered" ]] \
+    || fail "${kind}: what ran at the end" "${SCRATCH}/out"
+}
+
+# listed: the copy's shell files, as its library finds them, one per line and sorted.
+listed() {
+  bash -c 'source "$1/scripts/lib.sh" && shell_files' bash "${COPY}" | tr '\0' '\n' | sort
+}
+
+main() {
+  make_scratch
+  COPY="${SCRATCH}/a checkout (copy) [1] \$x"
+  mkdir -p "${COPY}/scripts"
+  cp "${ROOT}/scripts/lib.sh" "${COPY}/scripts/"
+  show_on_failure "standard error of the last run" "${SCRATCH}/err"
+
+  # kind | status | how the script ends
+  local kind expected end
+  while IFS='|' read -r kind expected end; do
+    expect_at_exit "${kind}" "${expected}" "${end}"
+    [[ "${kind}" != die ]] || expect_output err $'ends: saying\nends: error: no way on' "die"
+  done <<'CASES'
+end of the script|0|true
+exit with a status|3|exit 3
+a failed command|4|(exit 4)
+die|1|die "no way on"
+CASES
+  # A SCRATCH in the environment is the caller's folder: neither taken nor removed.
+  local callers="${SCRATCH}/caller's folder"
+  mkdir "${callers}"
+  SCRATCH=${callers} "${COPY}/scripts/ends" >"${SCRATCH}/out" 2>/dev/null || true
+  [[ -d "${callers}" && "$(head -n 1 "${SCRATCH}/out")" != "${callers}" ]] \
+    || fail "the scratch folder named by the environment was taken"
+
+  script usage '# Does one thing.' '# Usage: scripts/usage WORD' '#   WORD  any word' '' \
+    '# not the header' 'SCRIPT_NAME=named' 'source "$(dirname "$0")/lib.sh"' \
+    '[[ $# == 1 ]] || usage_error "one word, please"' 'usage'
+  run usage word
+  expect_output out $'Does one thing.\nUsage: scripts/usage WORD\n  WORD  any word' "usage"
+  run usage
+  [[ "${STATUS}" == 2 ]] || fail "a usage error: status ${STATUS}"
+  expect_output err $'named: error: one word, please\nDoes one thing.\nUsage: scripts/usage WORD
+  WORD  any word' "a usage error"
+
+  # The shell files of a checkout: each kind of file, where a glob, a space or a bracket is.
+  local odd="odd [dir] (x) *"
+  mkdir -p "${COPY}/${odd}" "${COPY}/build" "${COPY}/.deps" "${COPY}/tests/builds"
+  printf 'echo\n' >"${COPY}/${odd}/a b.sh"
+  printf '#!/usr/bin/env bash\n' >"${COPY}/${odd}/env bash"
+  printf '#!/bin/bash -e\n' >"${COPY}/tests/builds/bin bash"
+  printf '#!/bin/sh\n' >"${COPY}/tests/builds/sh"
+  printf '#!/usr/bin/env bashful\n' >"${COPY}/${odd}/not a shell"
+  printf '#!/usr/bin/python3\n' >"${COPY}/${odd}/python"
+  printf 'bash\n#!/bin/bash\n' >"${COPY}/${odd}/second line"
+  printf 'x\0y' >"${COPY}/${odd}/binary"
+  printf '#!/bin/bash\n' | tee "${COPY}/build/generated" >"${COPY}/.deps/fetched.sh"
+  printf 'build/\n.deps/\n' >"${COPY}/.gitignore"
+  local expected
+  expected=$(printf '%s\n' "${odd}/a b.sh" "${odd}/env bash" scripts/ends scripts/lib.sh \
+    scripts/usage "tests/builds/bin bash" tests/builds/sh | sort)
+  [[ "$(listed)" == "${expected}" ]] || fail "shell files of a copy without git: $(listed)"
+  git -C "${COPY}" init -q
+  git -C "${COPY}" add scripts "${odd}/a b.sh"
+  printf '#!/bin/bash\n' >"${COPY}/gone.sh"
+  git -C "${COPY}" add gone.sh
+  rm "${COPY}/gone.sh"
+  [[ "$(listed)" == "${expected}" ]] || fail "shell files of a git checkout: $(listed)"
+  echo "library: ok"
+}
+
+main "$@"
