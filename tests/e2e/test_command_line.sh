@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# --help and --version (-h, -V) answer on standard output without opening a window; any other
-# argument is named on standard error, before the usage line, with status 2. No display is
-# given, so a window would fail.
+# --help and --version (-h, -V) answer on standard output without opening a window, one option at
+# a time; "--" ends the options; any other argument is named on standard error, before the usage
+# line, with status 2. No display is given, so a window would fail.
 source "$(dirname "$0")/lib.sh" "$1"
 
 readonly USAGE='Usage: combat_quorvel [-h | --help | -V | --version]'
@@ -26,8 +26,10 @@ main() {
   local version option
   version=$(sed -n 's/^project(combat_quorvel VERSION \([0-9.]*\).*/\1/p' "${ROOT}/CMakeLists.txt")
 
-  for option in --help -h; do
-    run "${option}"
+  local -a arguments
+  for option in --help -h "--help --"; do
+    read -r -a arguments <<<"${option}"
+    run "${arguments[@]}"
     [[ "${STATUS}" == 0 ]] || fail "${option}: status ${STATUS}"
     cmp -s "${WORK}/out" "${E2E_DIR}/help.txt" \
       || fail "${option}: $(diff "${WORK}/out" "${E2E_DIR}/help.txt")"
@@ -55,13 +57,22 @@ unknown option '--bogus'|--bogus
 unknown option '-x'|-x
 unexpected argument 'help'|help
 unexpected argument 'extra'|--help extra
-unexpected argument '--help'|--version --help
-unexpected argument '-h'|-V -h
-unknown option '--'|--
+one option at a time: '--version' and '--help'|--version --help
+one option at a time: '-V' and '-h'|-V -h
+one option at a time: '-h' and '-h'|-h -h
+unknown option '--bogus'|--help --bogus
+unexpected argument '--help'|-- --help
+unexpected argument '--'|-- --
 unexpected argument '-'|-
 CASES
   run ""
   expect_error "an empty argument" "unexpected argument ''"
+
+  # "--" alone takes nothing away: the game starts, and finds no display for its window.
+  run --
+  [[ "${STATUS}" == 1 ]] || fail "--: status ${STATUS}"
+  grep -q '^Combat Quorvel: cannot open the game window: ' "${WORK}/err" \
+    || fail "--: standard error: $(cat "${WORK}/err")"
   echo "command line: ok"
 }
 
