@@ -4,9 +4,11 @@
 #                   hooks into it, as on its own static raylib;
 #   shared-bundled  with GLFW compiled in and hidden (Fedora, openSUSE): the game watches its
 #                   window through a display connection of its own instead. Its F12 cannot be
-#                   kept from raylib, and a quick click counts where the pointer is when seen.
-# On both, the desktop's cases: quick clicks, clicks and close requests during a fight, pings,
-# exposures, a real window manager.
+#                   kept from raylib, and its presses are raylib's own, so that a click pressed
+#                   and released within one frame may go unseen.
+# On both, the desktop's cases: clicks and close requests during a fight, presses only where the
+# window system delivers them, the window destroyed by another client, the keyboard, pings,
+# exposures, a real window manager; quick clicks where the kind sees them.
 # scripts/build-raylib builds that raylib from the sources that provisioning fetched; where the
 # system has its own raylib there are none, and the test is skipped (status 77).
 # Usage: test_shared_raylib.sh KIND WORK_FOLDER
@@ -16,9 +18,9 @@ source "$(dirname "$0")/../lib.sh"
 
 # The end-to-end tests run on each kind's game.
 readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed
-  no_files ping exposure window_manager"
-readonly SHARED_BUNDLED_TESTS="menu fight quick_click close_during_fight clicks_during_fight ping
-  exposure window_manager"
+  presses_delivered destroyed_window no_files ping exposure window_manager"
+readonly SHARED_BUNDLED_TESTS="menu fight close_during_fight clicks_during_fight presses_delivered
+  destroyed_window ping exposure window_manager"
 
 # build_game PREFIX WORK: configures the game on the raylib in PREFIX and builds it.
 build_game() {

@@ -142,6 +142,7 @@ dnf||none|play|raylib-devel
 pacman||pc-5.0||raylib
 apt|metacity|cmake||metacity
 apt|shfmt|cmake||shfmt
+apt|xmodmap|cmake||x11-xserver-utils
 apt|lintian|cmake||lintian
 apt|lintian|cmake|package|lintian
 CASES

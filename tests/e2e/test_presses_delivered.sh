@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# A press counts only where the window system delivers it to the game's window, as for any X
+# client: not while another client holds the pointer grabbed, not for the button a left-handed
+# mapping makes the secondary one (and the other button is then the primary), and not for a
+# press the window manager takes for its own binding (fluxbox: Alt and a drag moves the window).
+# Each press that must not count is followed by Tab: once the focus ring it draws is on screen,
+# the game has seen the press, and no fight has started.
+source "$(dirname "$0")/lib.sh" "$1"
+
+# ring_on Y: the focus ring's top edge, white, just above the button at that height.
+ring_on() {
+  shot probe 2>/dev/null || return 1
+  [[ "$(pixel probe 600 "$1")" == 255,255,255 ]]
+}
+
+# expect_no_fight_after LABEL RING_Y: Tab moves the focus (to the button whose ring top is at
+# RING_Y); when it shows, the press before it has been seen and started nothing.
+expect_no_fight_after() {
+  press_key Tab
+  wait_for "the focus ring after $1" ring_on "$2"
+  [[ "$(turns_shown)" == 0 ]] || fail "$1 started a fight"
+}
+
+# press_button BUTTON X Y: a held press of that (physical) button at a point of the window.
+press_button() {
+  xdotool mousemove --window "${WIN}" "$2" "$3"
+  sleep 0.05
+  xdotool mousedown "$1"
+  sleep 0.1
+  xdotool mouseup "$1"
+  sleep 0.2
+}
+
+grabbed() {
+  grep -qx grabbed "${WORK}/grab"
+}
+
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+framed() {
+  xprop -id "${WIN}" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
+}
+
+absolute() {
+  xwininfo -id "${WIN}" | sed -n "s/.*Absolute upper-left $1: *//p"
+}
+
+moved_from() {
+  [[ "$(absolute X)" != "$1" || "$(absolute Y)" != "$2" ]]
+}
+
+stop_process() {
+  kill "$1" 2>/dev/null || true
+}
+
+grab_case() {
+  open_input
+  start_game "${INPUT}"
+  mkfifo "${WORK}/grab-input"
+  exec 8<>"${WORK}/grab-input"
+  "${GRAB_POINTER}" <"${WORK}/grab-input" >"${WORK}/grab" 8>&- &
+  local grabber=$!
+  at_exit stop_process "${grabber}"
+  wait_for "the pointer grabbed by another client" grabbed
+  click_play
+  exec 8>&- # the grab ends with the grabber
+  wait "${grabber}"
+  expect_no_fight_after "a click on Play while another client held the pointer" 260
+  quit_game "after the grab"
+}
+
+left_handed_case() {
+  next_case
+  xmodmap -e "pointer = 3 2 1" 2>/dev/null
+  at_exit xmodmap -e "pointer = 1 2 3"
+  open_input
+  start_game "${INPUT}"
+  press_button 1 "${PLAY_BUTTON[@]}"
+  expect_no_fight_after "the secondary button on Play, left-handed" 260
+  press_button 3 "${PLAY_BUTTON[@]}"
+  wait_turn 1 || fail "the primary button on Play, left-handed, started no fight"
+  send 5
+  wait_menu
+  xmodmap -e "pointer = 1 2 3" 2>/dev/null
+  quit_game "left-handed"
+}
+
+window_manager_case() {
+  next_case
+  fluxbox >"${WORK}/fluxbox.log" 2>&1 &
+  at_exit stop_process "$!"
+  wait_for "fluxbox running" wm_ready
+  open_input
+  start_game "${INPUT}"
+  wait_for "the window in a frame" framed
+  local x y
+  x=$(absolute X)
+  y=$(absolute Y)
+  # fluxbox's own binding: Alt and the primary button on a window moves it.
+  xdotool mousemove --window "${WIN}" "${PLAY_BUTTON[@]}" keydown alt mousedown 1
+  sleep 0.1
+  xdotool mousemove_relative 40 30
+  sleep 0.1
+  xdotool mouseup 1 keyup alt
+  wait_for "the window moved by fluxbox" moved_from "${x}" "${y}"
+  expect_no_fight_after "Alt and a drag from Play under fluxbox" 260
+  quit_game "under fluxbox"
+}
+
+main() {
+  local program
+  for program in xmodmap fluxbox; do
+    command -v "${program}" >/dev/null || skip "${program} is not installed"
+  done
+  grab_case
+  left_handed_case
+  window_manager_case
+  echo "presses delivered: ok"
+}
+
+main "$@"
