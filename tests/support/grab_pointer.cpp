@@ -9,10 +9,9 @@
 
 int main() {
     Display* display = open_display_or_exit("grab_pointer");
-    const int status =
-        XGrabPointer(display, DefaultRootWindow(display), False,
-                     ButtonPressMask | ButtonReleaseMask, GrabModeAsync, GrabModeAsync, None,
-                     None, CurrentTime);
+    const int status = XGrabPointer(display, DefaultRootWindow(display), False,
+                                    ButtonPressMask | ButtonReleaseMask, GrabModeAsync,
+                                    GrabModeAsync, None, None, CurrentTime);
     if (status != GrabSuccess) {
         std::fprintf(stderr, "grab_pointer: the pointer could not be grabbed (%d)\n", status);
         return 1;
