@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The window follows the screen's dpi (Xft.dpi, as desktops set it for their scale): at 96 dpi
+# 1200 x 600 as always, at 144 dpi 1800 x 900 and at 192 dpi 2400 x 1200, the menu drawn as the
+# 1x menu scaled, and a click on the Play drawn there starts a fight.
+source "$(dirname "$0")/lib.sh" "$1"
+
+# window_size: "WIDTH HEIGHT" of the game's window.
+window_size() {
+  xwininfo -id "${WIN}" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd ' '
+}
+
+sized() {
+  [[ "$(window_size)" == "$1" ]]
+}
+
+# menu_drawn_scaled PERCENT: the window shows the 1x menu scaled, but for the edges of shapes,
+# which the larger frame draws at its own pixels (under 1 % of them).
+menu_drawn_scaled() {
+  shot scaled 2>/dev/null || return 1
+  convert "${WORK}/menu-1x.png" -filter point -resize "$1%" "${WORK}/expected.png"
+  local differing width height
+  differing=$(compare -metric AE -fuzz 10% "${WORK}/expected.png" "${WORK}/scaled.png" null: \
+    2>&1 || true)
+  read -r width height <<<"$(identify -format '%w %h' "${WORK}/scaled.png")"
+  [[ "${differing%% *}" =~ ^[0-9]+$ ]] && ((${differing%% *} * 100 < width * height))
+}
+
+# at_dpi DPI: one case on a large screen of its own set to that dpi.
+at_dpi() {
+  local scale=$(($1 * 100 / 96))
+  echo "Xft.dpi: $1" | xrdb -merge
+  open_input
+  "${GAME}" <"${INPUT}" >"${WORK}/stdout" 2>"${WORK}/stderr" &
+  GAME_PID=$!
+  wait_for "the game's window" window_found
+  wait_for "a window of $((12 * scale)) x $((6 * scale)) at $1 dpi" sized \
+    "$((12 * scale)) $((6 * scale))"
+  wait_menu_at "${scale}"
+  if [[ "$1" == 96 ]]; then
+    shot menu-1x
+    cp "${WORK}/menu-1x.png" "${MENU_1X}"
+  else
+    cp "${MENU_1X}" "${WORK}/menu-1x.png"
+    wait_for "the menu drawn at ${scale} %" menu_drawn_scaled "${scale}"
+  fi
+  click $((PLAY_BUTTON[0] * scale / 100)) $((PLAY_BUTTON[1] * scale / 100))
+  wait_turn 1 || fail "a click on the Play drawn at $1 dpi started no fight"
+  send 5
+  wait_menu_at "${scale}"
+  click $((QUIT_BUTTON[0] * scale / 100)) $((QUIT_BUTTON[1] * scale / 100))
+  wait_exit
+  expect_exit_status 0 "Quit at $1 dpi"
+}
+
+# wait_menu_at PERCENT: the menu back, its Play's left strip blue where the scale puts it.
+menu_back_at() {
+  shot probe 2>/dev/null || return 1
+  [[ "$(pixel probe $((530 * $1 / 100)) $((300 * $1 / 100)))" == "${BLUE}" ]]
+}
+
+wait_menu_at() {
+  wait_for "the menu back at $1 %" menu_back_at "$1"
+}
+
+main() {
+  command -v xrdb >/dev/null || skip "xrdb is not installed"
+  if [[ -z "${HIDPI_CASE:-}" ]]; then
+    make_scratch
+    local dpi
+    for dpi in 96 144 192; do
+      HIDPI_CASE=${dpi} MENU_1X="${SCRATCH}/menu-1x.png" XVFB_OPTIONS="-screen 0 3840x2160x24" \
+        "${ROOT}/scripts/with-display" bash "$0" "${GAME}"
+    done
+    echo "hidpi: ok"
+    return
+  fi
+  at_dpi "${HIDPI_CASE}"
+}
+
+main "$@"
