@@ -90,7 +90,9 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     keep_standard_streams_open();
     // The desktop's scale (Xft.dpi on X11): a window of twice the pixels at 192 dpi, drawn at
     // twice the size, its layout and clicks still those of the size asked for.
-    SetConfigFlags(FLAG_WINDOW_HIGHDPI);
+    if (window_may_follow_scale()) {
+        SetConfigFlags(FLAG_WINDOW_HIGHDPI);
+    }
     if (!open_window(width, height, title)) {
         return 1;
     }

@@ -31,6 +31,10 @@ struct Event_source {
 // The source for the window that raylib has just opened under this title.
 Event_source pick_event_source(const char* title);
 
+// Whether the window may follow the desktop's scale: a raylib that hides its GLFW inside it draws
+// a scaled window out of place. Asked before the window opens.
+bool window_may_follow_scale();
+
 // The three sources; each connect_ gives false when the window cannot be reached its way.
 bool connect_glfw_source(Event_source& source, const char* title);
 bool connect_x11_source(Event_source& source, const char* title);

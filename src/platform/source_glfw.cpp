@@ -115,6 +115,10 @@ void stop() {
 
 } // namespace
 
+bool window_may_follow_scale() {
+    return complete(raylibs_glfw());
+}
+
 bool connect_glfw_source(Event_source& source, const char* title) {
     Glfw_source& state = glfw_source;
     state.glfw = raylibs_glfw();

@@ -4,8 +4,9 @@
 #                   hooks into it, as on its own static raylib;
 #   shared-bundled  with GLFW compiled in and hidden (Fedora, openSUSE): the game watches its
 #                   window through a display connection of its own instead. Its F12 cannot be
-#                   kept from raylib, and its presses are raylib's own, so that a click pressed
-#                   and released within one frame may go unseen.
+#                   kept from raylib, its presses are raylib's own, so that a click pressed
+#                   and released within one frame may go unseen, and its window keeps its size
+#                   whatever the screen's dpi (that raylib draws a scaled window out of place).
 # On both, the desktop's cases: clicks and close requests during a fight, presses only where the
 # window system delivers them, the window destroyed by another client, the keyboard, pings,
 # exposures, a real window manager; quick clicks where the kind sees them.
@@ -20,7 +21,7 @@ source "$(dirname "$0")/../lib.sh"
 readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed
   presses_delivered destroyed_window keyboard hidpi no_files ping exposure window_manager"
 readonly SHARED_BUNDLED_TESTS="menu fight close_during_fight clicks_during_fight presses_delivered
-  destroyed_window keyboard hidpi ping exposure window_manager"
+  destroyed_window keyboard ping exposure window_manager"
 
 # build_game PREFIX WORK: configures the game on the raylib in PREFIX and builds it.
 build_game() {
