@@ -48,8 +48,11 @@ main() {
   local prefix="${work}/prefix" status=0
   "${ROOT}/scripts/build-raylib" "${kind}" "${prefix}" || status=$?
   [[ "${status}" == 0 ]] || exit "${status}"
-  # As on a distribution, the libraries are found by the loader's path rather than by the game.
-  export LD_LIBRARY_PATH="${prefix}/lib${LD_LIBRARY_PATH:+:${LD_LIBRARY_PATH}}"
+  # A private prefix, found by CMAKE_PREFIX_PATH alone: its raylib finds what it loads beside it,
+  # and the game its raylib, with no LD_LIBRARY_PATH for the build's tools nor for the game.
+  unset LD_LIBRARY_PATH
+  readelf -d "${prefix}/lib/libraylib.so" | grep -q 'RUNPATH.*\[\$ORIGIN\]' \
+    || fail "the shared raylib does not find its own libraries beside it"
 
   build_game "${prefix}" "${work}"
   local game="${work}/game/combat_quorvel"
