@@ -51,6 +51,7 @@ main() {
   # A private prefix, found by CMAKE_PREFIX_PATH alone: its raylib finds what it loads beside it,
   # and the game its raylib, with no LD_LIBRARY_PATH for the build's tools nor for the game.
   unset LD_LIBRARY_PATH
+  # shellcheck disable=SC2016 # the loader's own $ORIGIN, as readelf shows it
   readelf -d "${prefix}/lib/libraylib.so" | grep -q 'RUNPATH.*\[\$ORIGIN\]' \
     || fail "the shared raylib does not find its own libraries beside it"
 
