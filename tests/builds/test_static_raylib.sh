@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game builds against a static raylib installed with an external static GLFW, found by its
 # CMake package and by its pkg-config file, and shows its menu; configure names that raylib for
-# what it is. The raylib is the one provisioning built, copied to a prefix of its own; where the
-# system has its own raylib there is none, and the test is skipped (status 77).
+# what it is. The raylib is the one provisioning built, copied as it is to a prefix of its own,
+# as a checkout moved or copied with its .deps has it; where the system has its own raylib there
+# is none, and the test is skipped (status 77).
 # Usage: test_static_raylib.sh WORK_FOLDER
 set -euo pipefail
 # shellcheck source=../lib.sh
@@ -38,13 +39,12 @@ main() {
   [[ -f "${deps}/.built" ]] || skip "no raylib in .deps: the system's raylib is used"
   rm -rf "${OUT}"
   mkdir -p "${OUT}"
-  # As installed: with both kinds of files, and with pkg-config files only.
+  # As installed: with both kinds of files, and with pkg-config files only; each copied with no
+  # path changed in it, since neither kind names the folder it was built in.
   local full="${OUT}/prefix" bare="${OUT}/prefix-pkg-config"
   cp -a "${deps}" "${full}"
-  sed -i "s|${deps}|${full}|g" "${full}"/lib/pkgconfig/*.pc
   cp -a "${deps}" "${bare}"
   rm -r "${bare}/lib/cmake"
-  sed -i "s|${deps}|${bare}|g" "${bare}"/lib/pkgconfig/*.pc
 
   local version
   version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' \

@@ -45,7 +45,8 @@ main() {
     *) usage_error "no test for a raylib of kind '${kind}'" ;;
   esac
   mkdir -p "${work}"
-  local prefix="${work}/prefix" status=0
+  # Kept in .deps by its recipe, as the game's own static raylib is: built once, not at every run.
+  local prefix="${ROOT}/.deps/${kind}" status=0
   "${ROOT}/scripts/build-raylib" "${kind}" "${prefix}" || status=$?
   [[ "${status}" == 0 ]] || exit "${status}"
   # A private prefix, found by CMAKE_PREFIX_PATH alone: its raylib finds what it loads beside it,
