@@ -89,13 +89,60 @@ window_found() {
   [[ -n "${WIN}" ]]
 }
 
-# start_game [INPUT_FILE]: starts the game with that standard input (default: none at all)
-# and waits for its window to show the menu.
-start_game() {
+# stop_process PID: ends a helper process that a test started, if it still runs.
+stop_process() {
+  kill "$1" 2>/dev/null || true
+}
+
+# wm_ready: a window manager runs on this display (it has named its check window).
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# start_window_manager COMMAND...: a real window manager on the test's display, its log in WORK,
+# ended with the test; returns once it runs.
+start_window_manager() {
+  "$@" >"${WORK}/$1.log" 2>&1 &
+  at_exit stop_process "$!"
+  wait_for "$1 running" wm_ready
+}
+
+# frame_extent LEFT|RIGHT|TOP|BOTTOM: the frame a window manager put around the game's window;
+# fails while there is none.
+frame_extent() {
+  local -a extents
+  read -r -a extents <<<"$(xprop -id "${WIN}" _NET_FRAME_EXTENTS 2>/dev/null \
+    | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')"
+  [[ ${#extents[@]} == 4 ]] || return 1
+  case $1 in
+    LEFT) echo "${extents[0]}" ;;
+    RIGHT) echo "${extents[1]}" ;;
+    TOP) echo "${extents[2]}" ;;
+    BOTTOM) echo "${extents[3]}" ;;
+  esac
+}
+
+framed() {
+  frame_extent TOP >/dev/null
+}
+
+# absolute X|Y: where the game's window itself (inside any frame) is on the screen.
+absolute() {
+  xwininfo -id "${WIN}" | sed -n "s/.*Absolute upper-left $1: *//p"
+}
+
+# launch_game [INPUT_FILE]: starts the game with that standard input (default: none at all)
+# and waits for its window, for a test that then looks for what it needs itself.
+launch_game() {
   local input=${1:-/dev/null}
   "${GAME}" <"${input}" >"${WORK}/stdout" 2>"${WORK}/stderr" &
   GAME_PID=$!
   wait_for "window titled 'Combat Quorvel'" window_found
+}
+
+# start_game [INPUT_FILE]: launch_game, then waits for the window to show the menu.
+start_game() {
+  launch_game "$@"
   # A slow machine may take a while to show the first frame: wait for the menu itself.
   wait_for "menu in the window" menu_shown
 }

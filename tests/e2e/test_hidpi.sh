@@ -30,9 +30,7 @@ at_dpi() {
   local scale=$(($1 * 100 / 96))
   echo "Xft.dpi: $1" | xrdb -merge
   open_input
-  "${GAME}" <"${INPUT}" >"${WORK}/stdout" 2>"${WORK}/stderr" &
-  GAME_PID=$!
-  wait_for "the game's window" window_found
+  launch_game "${INPUT}"
   wait_for "a window of $((12 * scale)) x $((6 * scale)) at $1 dpi" sized \
     "$((12 * scale)) $((6 * scale))"
   wait_menu_at "${scale}"

@@ -35,24 +35,8 @@ grabbed() {
   grep -qx grabbed "${WORK}/grab"
 }
 
-wm_ready() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
-framed() {
-  xprop -id "${WIN}" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
-}
-
-absolute() {
-  xwininfo -id "${WIN}" | sed -n "s/.*Absolute upper-left $1: *//p"
-}
-
 moved_from() {
   [[ "$(absolute X)" != "$1" || "$(absolute Y)" != "$2" ]]
-}
-
-stop_process() {
-  kill "$1" 2>/dev/null || true
 }
 
 grab_case() {
@@ -89,9 +73,7 @@ left_handed_case() {
 
 window_manager_case() {
   next_case
-  fluxbox >"${WORK}/fluxbox.log" 2>&1 &
-  at_exit stop_process "$!"
-  wait_for "fluxbox running" wm_ready
+  start_window_manager fluxbox
   open_input
   start_game "${INPUT}"
   wait_for "the window in a frame" framed

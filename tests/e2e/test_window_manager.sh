@@ -8,14 +8,8 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 TITLE_BAR= # the frame's height above the window, once the window manager has framed it
 
-wm_ready() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
-framed() {
-  TITLE_BAR=$(xprop -id "${WIN}" _NET_FRAME_EXTENTS 2>/dev/null \
-    | sed -n 's/.* = [0-9]*, [0-9]*, \([0-9]*\), [0-9]*$/\1/p')
-  [[ -n "${TITLE_BAR}" && "${TITLE_BAR}" -gt 0 ]]
+title_bar_known() {
+  TITLE_BAR=$(frame_extent TOP) && [[ "${TITLE_BAR}" -gt 0 ]]
 }
 
 # metacity's dialogs are zenity windows of class metacity-dialog.
@@ -23,26 +17,15 @@ dialog_shown() {
   [[ -n "$(xdotool search --class metacity-dialog 2>/dev/null)" ]]
 }
 
-# absolute X|Y: where the window is on the screen.
-absolute() {
-  xwininfo -id "${WIN}" | sed -n "s/.*Absolute upper-left $1: *//p"
-}
-
-stop_wm() {
-  kill "$1" 2>/dev/null || true
-}
-
 main() {
   local program
   for program in metacity zenity; do
     command -v "${program}" >/dev/null || skip "${program} is not installed"
   done
-  metacity --replace --sm-disable >"${WORK}/metacity.log" 2>&1 &
-  at_exit stop_wm "$!"
-  wait_for "metacity running" wm_ready
+  start_window_manager metacity --replace --sm-disable
   open_input
   start_game "${INPUT}"
-  wait_for "the window in a frame" framed
+  wait_for "the window in a frame" title_bar_known
   click_play
   wait_turn 1 || fail "the fight ended before its first turn"
 
