@@ -246,6 +246,17 @@ wait_menu() {
   wait_for "menu back in the window" menu_shown
 }
 
+# The first enemy's panel has a blue corner at (541, 256): the turn's frame has reached the screen.
+combat_screen_shown() {
+  shot probe 2>/dev/null && [[ "$(pixel probe 541 256)" == "${BLUE}" ]] && ! menu_shown
+}
+
+# The game's output with what chance decides masked: numbers, and which spell an enemy cast
+# and whether it worked.
+chance_masked() {
+  sed -E 's/[0-9]+/N/g; s/ (casts|fails) .*/ acts/' "$@"
+}
+
 # expect_ended_at_first_turn LABEL: the output is the first turn's block, then the rest of that
 # pass (Arzkalin's turn and his cast), and nothing more: the fight ended at the mage's first turn.
 expect_ended_at_first_turn() {
