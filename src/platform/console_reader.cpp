@@ -22,10 +22,21 @@ constexpr int no_byte = -1;
 
 enum Fill { FILLED, NOT_YET, AT_END };
 
+// A job that reads its terminal from the background is stopped there (SIGTTIN), its window with
+// it, and a shell that has not yet heard of the stop does not continue it on fg: the terminal is
+// read only while the game is in its foreground.
+bool in_background(int fd) {
+    const pid_t foreground = tcgetpgrp(fd);
+    return foreground > 0 && foreground != getpgrp();
+}
+
 // Reads what standard input has now into the reader's buffer. A terminal or a pipe is read
 // through a twin that never waits: input that a wake-up promised may be gone by the read (a
 // shell's job brought back with fg), and then the wait goes on with the window served.
 Fill fill(Console_reader& reader) {
+    if (in_background(reader.fd)) {
+        return NOT_YET;
+    }
     if (reader.read_fd < 0) {
         const int twin = open_nonblocking_twin(reader.fd, O_RDONLY);
         reader.read_fd = twin >= 0 ? twin : reader.fd;
@@ -62,7 +73,10 @@ int peek(Console_reader& reader, bool wait) {
             reader.ended = true;
             return no_byte;
         }
-        if (wait) {
+        if (wait && in_background(reader.fd)) {
+            // What is typed meanwhile is another job's: a wait on it would wake at once.
+            wait_while_console_elsewhere();
+        } else if (wait) {
             wait_for_console(reader.fd, POLLIN);
         } else if (!readable_now(reader.fd)) {
             return no_byte;

@@ -185,3 +185,13 @@ void wait_for_console(int fd, short events) {
         }
     }
 }
+
+void wait_while_console_elsewhere() {
+    // Short enough for a window manager's ping, which allows seconds, and for a repaint.
+    constexpr int moment_ms = 50;
+    if (IsWindowReady()) {
+        serve_window();
+        forget_presses_and_keys();
+    }
+    poll(nullptr, 0, moment_ms);
+}

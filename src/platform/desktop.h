@@ -44,3 +44,7 @@ void show_fight_frame(const std::function<void()>& draw, std::function<void()> d
 // The console cannot be read or written now: the window is served until descriptor `fd` is ready
 // for `events` (POLLIN, POLLOUT).
 void wait_for_console(int fd, short events);
+
+// The console is another job's for now (the game runs in the background of its terminal): the
+// window is served, then left for a moment before the console is looked at again.
+void wait_while_console_elsewhere();

@@ -293,6 +293,30 @@ wait_menu() {
   wait_for "menu back in the window" menu_shown
 }
 
+# The first enemy's panel has a blue corner at (541, 256): the turn's frame has reached the screen.
+combat_screen_shown() {
+  shot probe 2>/dev/null && [[ "$(pixel probe 541 256)" == "${BLUE}" ]] && ! menu_shown
+}
+
+# The game's output with what chance decides masked: numbers, and which spell an enemy cast
+# and whether it worked.
+chance_masked() {
+  sed -E 's/[0-9]+/N/g; s/ (casts|fails) .*/ acts/' "$@"
+}
+
+# expect_book_then_5 FILE LABEL: FILE is the output of a fight where the spell book (1) was asked
+# for at the first turn and the fight ended (5) at the second: up to the first enemy's cast
+# exactly as always, and all of it in its usual shape.
+expect_book_then_5() {
+  local expected="${E2E_DIR}/book_then_5.txt"
+  cmp -s <(head -n 91 "$1") <(head -n 91 "${expected}") \
+    || fail "$2: the first turn and the spell book differ: $(head -n 91 "$1" \
+      | diff - <(head -n 91 "${expected}"))"
+  cmp -s <(chance_masked "$1") <(chance_masked "${expected}") \
+    || fail "$2: the fight's output differs: $(diff <(chance_masked "$1") \
+      <(chance_masked "${expected}"))"
+}
+
 # expect_ended_at_first_turn LABEL: the output is the first turn's block, then the rest of that
 # pass (Arzkalin's turn and his cast), and nothing more: the fight ended at the mage's first turn.
 expect_ended_at_first_turn() {

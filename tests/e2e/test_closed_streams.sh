@@ -12,12 +12,12 @@ closing() {
   wrap_game "$1" "\"${REAL_GAME}\" $2"
 }
 
-combat_screen_shown() {
+menu_left() {
   ! menu_shown
 }
 
 wait_combat_screen() {
-  wait_for "fight's screen" combat_screen_shown
+  wait_for "fight's screen" menu_left
 }
 
 lines_written() {

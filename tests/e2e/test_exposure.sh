@@ -7,11 +7,6 @@
 # cover catches that only now and then.
 source "$(dirname "$0")/lib.sh" "$1"
 
-# The first enemy's panel has a blue corner at (541, 256): the turn's frame has reached the screen.
-combat_screen_shown() {
-  shot probe 2>/dev/null && [[ "$(pixel probe 541 256)" == "${BLUE}" ]] && ! menu_shown
-}
-
 uncovered_as_before() {
   shot uncovered 2>/dev/null && [[ "$(shot_difference before uncovered)" == 0 ]]
 }

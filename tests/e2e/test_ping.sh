@@ -27,12 +27,6 @@ target_list_shown() {
   grep -qx '2, Coindithaï' "${WORK}/stdout"
 }
 
-# The game's output with what chance decides masked: numbers, and which spell an enemy cast
-# and whether it worked.
-chance_masked() {
-  sed -E 's/[0-9]+/N/g; s/ (casts|fails) .*/ acts/' "$@"
-}
-
 main() {
   [[ -x "${PING_WINDOW:-}" ]] || fail "PING_WINDOW names no program"
   open_input

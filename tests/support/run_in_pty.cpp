@@ -2,13 +2,17 @@
 // this process becomes the program (so a test finds its window by pid), while a child relays
 // this process's standard input to the terminal and the terminal's output, without carriage
 // returns, to its standard output. A Ctrl-D byte typed at the start of a line is the end of
-// input for the program, as at a real terminal.
-// Usage: run_in_pty PROGRAM [ARGS...]
+// input for the program, as at a real terminal. With --session, the terminal is the program's
+// controlling terminal in a session of its own, as a terminal emulator gives one to a shell: an
+// interactive shell there has job control, and Ctrl-Z stops the job in the foreground.
+// Usage: run_in_pty [--session] PROGRAM [ARGS...]
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -68,8 +72,10 @@ bool write_all(int fd, const char* data, ssize_t size) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fputs("Usage: run_in_pty PROGRAM [ARGS...]\n", stderr);
+    const bool session = argc > 1 && std::strcmp(argv[1], "--session") == 0;
+    const int program = session ? 2 : 1;
+    if (argc <= program) {
+        std::fputs("Usage: run_in_pty [--session] PROGRAM [ARGS...]\n", stderr);
         return 2;
     }
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
@@ -92,10 +98,14 @@ int main(int argc, char** argv) {
         relay(master);
     }
     close(master);
+    if (session && (setsid() < 0 || ioctl(slave, TIOCSCTTY, 0) != 0)) {
+        std::perror("run_in_pty: no session of its own");
+        return 1;
+    }
     dup2(slave, STDIN_FILENO);
     dup2(slave, STDOUT_FILENO);
     close(slave);
-    execvp(argv[1], argv + 1);
+    execvp(argv[program], argv + program);
     std::perror("run_in_pty: exec");
     return 127;
 }
