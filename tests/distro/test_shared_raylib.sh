@@ -19,9 +19,10 @@ source "$(dirname "$0")/../lib.sh"
 
 # The end-to-end tests run on each kind's game.
 readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed
-  presses_delivered destroyed_window keyboard hidpi no_files ping exposure window_manager"
+  presses_delivered destroyed_window keyboard hidpi job_control held_output no_files ping exposure
+  window_manager"
 readonly SHARED_BUNDLED_TESTS="menu fight close_during_fight clicks_during_fight presses_delivered
-  destroyed_window keyboard ping exposure window_manager"
+  destroyed_window keyboard job_control held_output ping exposure window_manager"
 
 # build_game PREFIX WORK: configures the game on the raylib in PREFIX and builds it.
 build_game() {
