@@ -60,6 +60,17 @@ _run_at_exit() {
   done
 }
 
+# forget_moved_build DIR: a build folder that CMake configured in another place (its checkout was
+# moved or copied with it) is one CMake refuses to use: it is removed, to be built afresh.
+forget_moved_build() {
+  local cache="$1/CMakeCache.txt" was
+  [[ -f "${cache}" ]] || return 0
+  was=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "${cache}")
+  [[ -z "${was}" || "${was}" -ef "$1" ]] && return 0
+  say "$1 was configured in ${was}: building it afresh"
+  rm -rf "$1"
+}
+
 # make_scratch: SCRATCH names a new folder for this run's files, removed when the script ends.
 # Made once: later calls keep it.
 make_scratch() {

@@ -110,6 +110,15 @@ CASES
   git -C "${COPY}" add gone.sh
   rm "${COPY}/gone.sh"
   [[ "$(listed)" == "${expected}" ]] || fail "shell files of a git checkout: $(listed)"
+
+  # A build folder configured in another place goes, one configured here stays.
+  local here="${SCRATCH}/build [here]" copied="${SCRATCH}/build (copied)"
+  mkdir -p "${here}" "${copied}"
+  printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\n' "${here}" | tee "${here}/CMakeCache.txt" \
+    >"${copied}/CMakeCache.txt"
+  (forget_moved_build "${here}" && forget_moved_build "${copied}") 2>/dev/null
+  [[ -f "${here}/CMakeCache.txt" ]] || fail "a build folder of this place was removed"
+  [[ ! -e "${copied}" ]] || fail "a build folder configured elsewhere was kept"
   echo "library: ok"
 }
 
