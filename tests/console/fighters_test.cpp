@@ -24,16 +24,6 @@ std::string printed(const Ennemy& ennemy) {
     return capture.text();
 }
 
-// `sheet` with its line at `index` (from 0) replaced.
-std::string with_line(const std::string& sheet, size_t index, const std::string& replacement) {
-    size_t start = 0;
-    for (size_t i = 0; i < index; ++i) {
-        start = sheet.find('\n', start) + 1;
-    }
-    const size_t end = sheet.find('\n', start);
-    return sheet.substr(0, start) + replacement + sheet.substr(end);
-}
-
 } // namespace
 
 TEST(Player_sheet, Default_mage) {
@@ -46,28 +36,28 @@ TEST(Player_sheet, Default_mage) {
 TEST(Player_sheet, Shows_unclamped_stats_and_unknown_classes) {
     const struct {
         std::function<void(Player&)> change;
-        size_t line;
+        std::string label; // of the line shown otherwise
         std::string shown;
     } cases[] = {
-        {[](Player& p) { inc_health(p, -12.5f); }, 3, "Health: 37.5/50"},
-        {[](Player& p) { inc_health(p, -60.0f); }, 3, "Health: -10/50"},
-        {[](Player& p) { inc_mana(p, 1.0f / 3); }, 5, "Mana: 50.3333/50"},
-        {[](Player& p) { inc_energy(p, 2.0f); }, 6, "Energy: 2/0"},
-        {[](Player& p) { inc_shield(p, -20.0f); }, 4, "Shield: 0/20"},
+        {[](Player& p) { inc_health(p, -12.5f); }, "Health: ", "Health: 37.5/50"},
+        {[](Player& p) { inc_health(p, -60.0f); }, "Health: ", "Health: -10/50"},
+        {[](Player& p) { inc_mana(p, 1.0f / 3); }, "Mana: ", "Mana: 50.3333/50"},
+        {[](Player& p) { inc_energy(p, 2.0f); }, "Energy: ", "Energy: 2/0"},
+        {[](Player& p) { inc_shield(p, -20.0f); }, "Shield: ", "Shield: 0/20"},
         {[](Player& p) {
              level_up(p, 15);
              level_up(p, -20);
          },
-         2, "Xp: -5"},
-        {[](Player& p) { p.player_class = 5; }, 1, "Tamer"},
-        {[](Player& p) { p.player_class = 6; }, 1, "6"},
-        {[](Player& p) { p.player_class = 4000000000u; }, 1, "4000000000"},
+         "Xp: ", "Xp: -5"},
+        {[](Player& p) { p.player_class = 5; }, "Mage", "Tamer"},
+        {[](Player& p) { p.player_class = 6; }, "Mage", "6"},
+        {[](Player& p) { p.player_class = 4000000000u; }, "Mage", "4000000000"},
     };
     for (const auto& c : cases) {
         Player player;
         init_default_mage(player);
         c.change(player);
-        EXPECT_EQ(printed(player), with_line(default_mage_sheet, c.line, c.shown)) << c.shown;
+        EXPECT_EQ(printed(player), with_line(default_mage_sheet, c.label, c.shown)) << c.shown;
     }
 }
 
@@ -117,13 +107,14 @@ TEST_F(Roster_test, Enemy_stats_are_never_clamped_and_init_speed_restores_only_s
     inc_shield(emplialin, -60.0f);
     inc_health(emplialin, -0.5f);
     inc_speed(emplialin, -20.0f);
-    EXPECT_EQ(
-        printed(emplialin),
-        with_line(with_line(with_line(emplialin_sheet, 2, "Health: 39.5/40"), 3, "Shield: -10/50"),
-                  4, "Speed: 0/20"));
+    EXPECT_EQ(printed(emplialin),
+              with_line(with_line(with_line(emplialin_sheet, "Health: ", "Health: 39.5/40"),
+                                  "Shield: ", "Shield: -10/50"),
+                        "Speed: ", "Speed: 0/20"));
     init_speed(emplialin);
     EXPECT_EQ(printed(emplialin),
-              with_line(with_line(emplialin_sheet, 2, "Health: 39.5/40"), 3, "Shield: -10/50"));
+              with_line(with_line(emplialin_sheet, "Health: ", "Health: 39.5/40"),
+                        "Shield: ", "Shield: -10/50"));
 }
 
 TEST(Enemy_sheet, Enemy_without_spells) {

@@ -14,6 +14,21 @@ inline std::string lines(std::initializer_list<std::string> each) {
     return text;
 }
 
+// `sheet` with the line that starts with `label` replaced by `line`; a sheet with no such line
+// comes back marked, so that the comparison fails and shows why.
+inline std::string with_line(const std::string& sheet, const std::string& label,
+                             const std::string& line) {
+    for (size_t start = 0; start < sheet.size(); start = sheet.find('\n', start) + 1) {
+        if (sheet.compare(start, label.size(), label) == 0) {
+            return sheet.substr(0, start) + line + sheet.substr(sheet.find('\n', start));
+        }
+        if (sheet.find('\n', start) == std::string::npos) {
+            break;
+        }
+    }
+    return sheet + "(no line starting with " + label + ")\n";
+}
+
 inline const std::string default_mage_sheet = lines({
     "Ostrevin le dieu",
     "Mage",

@@ -13,13 +13,6 @@
 
 namespace {
 
-// `sheet` with the line that starts with `label` replaced by `line`.
-std::string with_line(const std::string& sheet, const std::string& label, const std::string& line) {
-    const size_t start = sheet.find(label);
-    const size_t end = sheet.find('\n', start);
-    return sheet.substr(0, start) + line + sheet.substr(end);
-}
-
 std::string speed(const std::string& sheet, const std::string& value) {
     return with_line(sheet, "Speed: ", "Speed: " + value);
 }
