@@ -15,22 +15,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-namespace {
+#include "write_all.h"
 
-bool write_all(int fd, const char* data, ssize_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd, data, static_cast<size_t>(size));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
+namespace {
 
 // Copies until the program's side of the terminal is gone.
 [[noreturn]] void relay(int master) {
