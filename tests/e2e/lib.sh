@@ -33,6 +33,8 @@ e2e_setup() {
   WRAPPERS="${SCRATCH}/wrappers" # outside WORK, which tests empty between their cases
   mkdir -p "${WORK}" "${WRAPPERS}"
   show_on_failure "game stderr" "${WORK}/stderr"
+  show_on_failure "the last look for the menu (a pixel of Play, or why no screenshot)" \
+    "${WORK}/menu-look"
   at_exit stop_game
 }
 
@@ -100,10 +102,16 @@ wm_ready() {
 }
 
 # start_window_manager COMMAND...: a real window manager on the test's display, its log in WORK,
-# ended with the test; returns once it runs.
+# ended with the test; returns once it runs. Its home is the test's own: fluxbox writes its first
+# configuration there, and two tests starting it at once in one home would read each other's
+# half-written files.
 start_window_manager() {
-  "$@" >"${WORK}/$1.log" 2>&1 &
+  local home="${SCRATCH}/$1-home"
+  mkdir -p "${home}"
+  HOME="${home}" XDG_CONFIG_HOME="${home}/.config" XDG_CACHE_HOME="${home}/.cache" \
+    "$@" >"${WORK}/$1.log" 2>&1 &
   at_exit stop_process "$!"
+  show_on_failure "$1 log" "${WORK}/$1.log"
   wait_for "$1 running" wm_ready
 }
 
@@ -269,8 +277,9 @@ turns_shown() {
 # The "Play" button's left strip, where no panel ever is: blue only while the menu shows.
 menu_shown() {
   # A window that is being unmapped or closed cannot be read: that is "not shown", quietly.
-  shot probe 2>/dev/null || return 1
-  [[ "$(pixel probe 530 300)" == "${BLUE}" ]]
+  shot probe 2>"${WORK}/menu-look" || return 1
+  pixel probe 530 300 >"${WORK}/menu-look"
+  [[ "$(<"${WORK}/menu-look")" == "${BLUE}" ]]
 }
 
 # wait_turn N: waits until the game shows its Nth player turn (status 0) or the menu is back
