@@ -2,7 +2,8 @@
 # Order: an installed raylib (CMake package, then pkg-config); then the one scripts/provision
 # builds from Debian's sources into .deps/prefix. A static raylib whose GLFW is a library of its
 # own gets that GLFW linked too, however raylib was found.
-# Sets QUORVEL_GLFW_IN_GAME when GLFW's code ends up in the game's executable (packaging needs it).
+# Sets QUORVEL_GLFW_IN_GAME when GLFW's code ends up in the game's executable (packaging needs it),
+# and QUORVEL_GLFW_AT_RUN_TIME when the game looks GLFW up among the libraries loaded.
 set(QUORVEL_DEPS_PREFIX "${PROJECT_SOURCE_DIR}/.deps/prefix")
 
 add_library(quorvel::raylib INTERFACE IMPORTED)
@@ -125,6 +126,7 @@ function(quorvel_use_raylib target prefix how static version)
     message(STATUS "raylib: its GLFW is looked up at run time")
     target_compile_definitions(quorvel::raylib INTERFACE QUORVEL_FIND_GLFW_AT_RUN_TIME)
     target_link_libraries(quorvel::raylib INTERFACE ${CMAKE_DL_LIBS})
+    set(QUORVEL_GLFW_AT_RUN_TIME TRUE PARENT_SCOPE)
   endif()
   set(QUORVEL_GLFW_IN_GAME ${in_game} PARENT_SCOPE)
 endfunction()

@@ -93,15 +93,20 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     if (window_may_follow_scale()) {
         SetConfigFlags(FLAG_WINDOW_HIGHDPI);
     }
+    choose_window_system();
     if (!open_window(width, height, title)) {
         return 1;
     }
-    give_window_its_icon();
-    keep_title_bar_on_screen(title);
+    desktop.source = pick_event_source(title);
+    // On Wayland the compositor places the window, and the icon is the desktop file's, found by
+    // the window's app_id.
+    if (desktop.source.on_x11) {
+        give_window_its_icon();
+        keep_title_bar_on_screen(title);
+    }
     // raylib would otherwise wait for events inside every look at them while the window is
     // minimized, and a fight at the terminal would wait for the window.
     SetWindowState(FLAG_WINDOW_ALWAYS_RUN);
-    desktop.source = pick_event_source(title);
     return -1;
 }
 

@@ -26,6 +26,8 @@ struct Event_source {
     // Another client destroyed the window: from then on nothing can be drawn.
     bool (*window_gone)();
     void (*stop)();
+    // The window is an X11 window (on Wayland, X11's placement and icons are no concern).
+    bool on_x11 = true;
 };
 
 // The source for the window that raylib has just opened under this title.
@@ -34,6 +36,9 @@ Event_source pick_event_source(const char* title);
 // Whether the window may follow the desktop's scale: a raylib that hides its GLFW inside it draws
 // a scaled window out of place. Asked before the window opens.
 bool window_may_follow_scale();
+
+// Before the window opens: GLFW is to run on X11 unless a Wayland display is named.
+void choose_window_system();
 
 // The three sources; each connect_ gives false when the window cannot be reached its way.
 bool connect_glfw_source(Event_source& source, const char* title);

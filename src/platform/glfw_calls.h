@@ -11,12 +11,17 @@ typedef void (*GLFWmousebuttonfun)(GLFWwindow*, int, int, int);
 typedef void (*GLFWkeyfun)(GLFWwindow*, int, int, int, int);
 typedef void (*GLFWwindowclosefun)(GLFWwindow*);
 typedef void (*GLFWwindowrefreshfun)(GLFWwindow*);
+typedef void (*GLFWframebuffersizefun)(GLFWwindow*, int, int);
+typedef void (*GLFWwindowcontentscalefun)(GLFWwindow*, float, float);
 }
 
 // GLFW's values for the constants the hooks compare with.
 constexpr int GLFW_PRESS = 1;
 constexpr int GLFW_MOUSE_BUTTON_LEFT = 0;
 constexpr int GLFW_KEY_F12 = 301;
+constexpr int GLFW_PLATFORM = 0x00050003;
+constexpr int GLFW_PLATFORM_WAYLAND = 0x00060003;
+constexpr int GLFW_PLATFORM_X11 = 0x00060004;
 
 // CALL(name, result, parameters): the calls the hooks cannot do without.
 #define QUORVEL_GLFW_NEEDED_CALLS(CALL)                                                            \
@@ -25,20 +30,33 @@ constexpr int GLFW_KEY_F12 = 301;
     CALL(glfwSetMouseButtonCallback, GLFWmousebuttonfun, (GLFWwindow*, GLFWmousebuttonfun))        \
     CALL(glfwSetKeyCallback, GLFWkeyfun, (GLFWwindow*, GLFWkeyfun))                                \
     CALL(glfwSetWindowCloseCallback, GLFWwindowclosefun, (GLFWwindow*, GLFWwindowclosefun))        \
-    CALL(glfwSetWindowRefreshCallback, GLFWwindowrefreshfun, (GLFWwindow*, GLFWwindowrefreshfun))
+    CALL(glfwSetWindowRefreshCallback, GLFWwindowrefreshfun, (GLFWwindow*, GLFWwindowrefreshfun))  \
+    CALL(glfwSetFramebufferSizeCallback, GLFWframebuffersizefun,                                   \
+         (GLFWwindow*, GLFWframebuffersizefun))                                                    \
+    CALL(glfwSetWindowContentScaleCallback, GLFWwindowcontentscalefun,                             \
+         (GLFWwindow*, GLFWwindowcontentscalefun))
 
-// The calls a GLFW may lack: one built without X11 has no Display to give.
-#define QUORVEL_GLFW_OPTIONAL_CALLS(CALL) CALL(glfwGetX11Display, void*, (void))
+// The calls a GLFW may lack: each backend's own are there only when it was built with it.
+#define QUORVEL_GLFW_OPTIONAL_CALLS(CALL)                                                          \
+    CALL(glfwGetPlatform, int, (void))                                                             \
+    CALL(glfwInitHint, void, (int, int))                                                           \
+    CALL(glfwGetX11Display, void*, (void))                                                         \
+    CALL(glfwGetWaylandDisplay, void*, (void))
 
 #define QUORVEL_GLFW_CALLS(CALL) QUORVEL_GLFW_NEEDED_CALLS(CALL) QUORVEL_GLFW_OPTIONAL_CALLS(CALL)
 
 // A static raylib brings its GLFW into the game at link time. A shared raylib loads its GLFW as a
 // library of its own, where it is looked up at run time: linking some other GLFW would give a
 // second one, which has no window.
+// The calls a GLFW may lack are weak there: null when the GLFW linked has none.
 #ifndef QUORVEL_FIND_GLFW_AT_RUN_TIME
 extern "C" {
 #define QUORVEL_DECLARE_GLFW(name, result, parameters) result name parameters;
-QUORVEL_GLFW_CALLS(QUORVEL_DECLARE_GLFW)
+#define QUORVEL_DECLARE_WEAK_GLFW(name, result, parameters)                                        \
+    __attribute__((weak)) result name parameters;
+QUORVEL_GLFW_NEEDED_CALLS(QUORVEL_DECLARE_GLFW)
+QUORVEL_GLFW_OPTIONAL_CALLS(QUORVEL_DECLARE_WEAK_GLFW)
+#undef QUORVEL_DECLARE_WEAK_GLFW
 #undef QUORVEL_DECLARE_GLFW
 }
 #endif

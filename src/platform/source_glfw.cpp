@@ -1,16 +1,19 @@
 // Events from raylib's GLFW itself, where the game can reach it: hooks chained in front of
-// raylib's handlers see every press, close request and exposure, and the wait sleeps on GLFW's
-// own X connection; the game's own connection sees the window destroyed by another client.
+// raylib's handlers see every press, close request, exposure and change of scale, and the wait
+// sleeps on GLFW's own connection, X11 or Wayland; on X11 the game's own connection sees the
+// window destroyed by another client.
 #include "platform/event_source.h"
 
+#include <cstdlib>
+
 #include "platform/glfw_calls.h"
+#include "platform/wayland_display.h"
 #include "platform/x11_display.h"
 #include "platform/x11_watch.h"
 
 namespace {
 
-// Where GLFW has no X11 Display to give (a GLFW without X11, or on Wayland), the window is
-// looked at this often.
+// Where GLFW has no connection to give, the window is looked at this often.
 constexpr int look_every_ms = 100;
 
 struct Glfw_source {
@@ -20,7 +23,11 @@ struct Glfw_source {
     GLFWkeyfun raylib_key = nullptr;
     GLFWwindowclosefun raylib_close = nullptr;
     GLFWwindowrefreshfun raylib_refresh = nullptr;
-    void* display = nullptr; // Xlib's Display, null when GLFW has none
+    GLFWframebuffersizefun raylib_framebuffer_size = nullptr;
+    GLFWwindowcontentscalefun raylib_content_scale = nullptr;
+    bool on_wayland = false;
+    void* display = nullptr;         // Xlib's Display, null when GLFW has none
+    void* wayland_display = nullptr; // on Wayland, the wl_display
     X11_watch* watch = nullptr;
     std::array<int, 2> fds{-1, -1}; // GLFW's connection and the watch's
     Window_news news;
@@ -68,9 +75,50 @@ void on_refresh(GLFWwindow* window) {
     glfw_source.news.exposed = true;
 }
 
+// On Wayland, pointer positions come in the window's own units, which are the layout's: raylib,
+// built for X11, would scale them as it scales an X11 window's pixels.
+void keep_mouse_unscaled_on_wayland() {
+    if (glfw_source.on_wayland) {
+        SetMouseScale(1.0f, 1.0f);
+    }
+}
+
+// A new framebuffer (the output's scale changed) needs the frame drawn again.
+void on_framebuffer_size(GLFWwindow* window, int width, int height) {
+    if (glfw_source.raylib_framebuffer_size != nullptr) {
+        glfw_source.raylib_framebuffer_size(window, width, height);
+    }
+    keep_mouse_unscaled_on_wayland();
+    glfw_source.news.exposed = true;
+}
+
+void on_content_scale(GLFWwindow* window, float x_scale, float y_scale) {
+    if (glfw_source.raylib_content_scale != nullptr) {
+        glfw_source.raylib_content_scale(window, x_scale, y_scale);
+    }
+    keep_mouse_unscaled_on_wayland();
+    glfw_source.news.exposed = true;
+}
+
+bool wait_on_wayland(pollfd console) {
+    Wayland_sleep sleep;
+    if (!begin_wayland_sleep(glfw_source.wayland_display, sleep)) {
+        return false;
+    }
+    // Unsent requests (a ping's answer among them) are sent again soon.
+    constexpr int send_again_ms = 10;
+    const bool console_ready =
+        sleep_on({sleep.fd, -1}, sleep.flushed ? -1 : send_again_ms, console);
+    end_wayland_sleep(sleep);
+    return console_ready;
+}
+
 // Every event has been taken from GLFW's queue just before. One that Xlib read meanwhile, as it
 // does whenever it writes, is seen here and ends the wait at once, as GLFW's own wait does.
 bool wait(pollfd console) {
+    if (glfw_source.wayland_display != nullptr) {
+        return wait_on_wayland(console);
+    }
     if (glfw_source.display == nullptr) {
         return sleep_on(glfw_source.fds, look_every_ms, console);
     }
@@ -119,6 +167,20 @@ bool window_may_follow_scale() {
     return complete(raylibs_glfw());
 }
 
+// Without a Wayland display named, GLFW would still try Wayland first, and libwayland prints
+// an error of its own where no runtime folder is set (an X11 session reached by su or ssh): the
+// game is an X11 client there, and says why X11 fails when it does.
+void choose_window_system() {
+    const Glfw_calls glfw = raylibs_glfw();
+    const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
+    // glfwGetPlatform marks a GLFW that knows the hint (3.4).
+    if (glfw.glfwGetPlatform == nullptr || glfw.glfwInitHint == nullptr ||
+        (wayland_display != nullptr && *wayland_display != '\0')) {
+        return;
+    }
+    glfw.glfwInitHint(GLFW_PLATFORM, GLFW_PLATFORM_X11);
+}
+
 bool connect_glfw_source(Event_source& source, const char* title) {
     Glfw_source& state = glfw_source;
     state.glfw = raylibs_glfw();
@@ -130,7 +192,14 @@ bool connect_glfw_source(Event_source& source, const char* title) {
     if (window == nullptr) {
         return false;
     }
-    if (state.glfw.glfwGetX11Display != nullptr) {
+    // GLFW answers for one platform only: asked for the other's connection, it prints an error.
+    state.on_wayland = state.glfw.glfwGetPlatform != nullptr &&
+                       state.glfw.glfwGetPlatform() == GLFW_PLATFORM_WAYLAND;
+    if (state.on_wayland) {
+        if (state.glfw.glfwGetWaylandDisplay != nullptr && wayland_reachable()) {
+            state.wayland_display = state.glfw.glfwGetWaylandDisplay();
+        }
+    } else if (state.glfw.glfwGetX11Display != nullptr) {
         state.display = state.glfw.glfwGetX11Display();
     }
     if (state.display != nullptr) {
@@ -142,7 +211,15 @@ bool connect_glfw_source(Event_source& source, const char* title) {
     state.raylib_key = state.glfw.glfwSetKeyCallback(window, on_key);
     state.raylib_close = state.glfw.glfwSetWindowCloseCallback(window, on_close);
     state.raylib_refresh = state.glfw.glfwSetWindowRefreshCallback(window, on_refresh);
-    source = {read_events, wait,          press_pending, take_press,
-              take_close,  take_exposure, window_gone,   stop};
+    state.raylib_framebuffer_size =
+        state.glfw.glfwSetFramebufferSizeCallback(window, on_framebuffer_size);
+    // raylib follows the content scale only for a window that follows the desktop's scale.
+    if (IsWindowState(FLAG_WINDOW_HIGHDPI)) {
+        state.raylib_content_scale =
+            state.glfw.glfwSetWindowContentScaleCallback(window, on_content_scale);
+    }
+    keep_mouse_unscaled_on_wayland();
+    source = {read_events,   wait,        press_pending, take_press,       take_close,
+              take_exposure, window_gone, stop,          !state.on_wayland};
     return true;
 }

@@ -27,9 +27,18 @@ void write_log(const std::string& line) {
     std::fputc('\n', stderr);
 }
 
+// GLFW's "feature unavailable": what the platform cannot do (a Wayland window has no position
+// to ask or set), which raylib asks for anyway and the game does without.
+bool unavailable_feature(const char* text) {
+    return std::strncmp(text, "GLFW: Error: 65548 ", 19) == 0;
+}
+
 void log_to_stderr(int level, const char* format, va_list args) {
     char text[1024];
     std::vsnprintf(text, sizeof text, format, args);
+    if (unavailable_feature(text)) {
+        return;
+    }
     const std::string line = std::string(level >= LOG_ERROR ? "ERROR: " : "WARNING: ") + text;
     if (!held.holding) {
         write_log(line);
