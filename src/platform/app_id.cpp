@@ -23,6 +23,8 @@ using Create_window = GLFWwindow* (*)(int, int, const char*, GLFWmonitor*, GLFWw
 
 #if defined(QUORVEL_WRAP_CREATE_WINDOW)
 
+// The linker's names for the call sent here and for GLFW's own.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void glfwWindowHintString(int hint, const char* value);
 GLFWwindow* __real_glfwCreateWindow(int, int, const char*, GLFWmonitor*, GLFWwindow*);
@@ -33,6 +35,7 @@ GLFWwindow* __wrap_glfwCreateWindow(int width, int height, const char* title, GL
     return __real_glfwCreateWindow(width, height, title, monitor, share);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 #elif defined(QUORVEL_INTERPOSE_CREATE_WINDOW)
 
