@@ -83,13 +83,12 @@ void keep_mouse_unscaled_on_wayland() {
     }
 }
 
-// A new framebuffer (the output's scale changed) needs the frame drawn again.
+// GLFW asks for the frame again itself (an exposure) when the scale changes.
 void on_framebuffer_size(GLFWwindow* window, int width, int height) {
     if (glfw_source.raylib_framebuffer_size != nullptr) {
         glfw_source.raylib_framebuffer_size(window, width, height);
     }
     keep_mouse_unscaled_on_wayland();
-    glfw_source.news.exposed = true;
 }
 
 void on_content_scale(GLFWwindow* window, float x_scale, float y_scale) {
@@ -97,7 +96,6 @@ void on_content_scale(GLFWwindow* window, float x_scale, float y_scale) {
         glfw_source.raylib_content_scale(window, x_scale, y_scale);
     }
     keep_mouse_unscaled_on_wayland();
-    glfw_source.news.exposed = true;
 }
 
 bool wait_on_wayland(pollfd console) {
