@@ -22,8 +22,10 @@ sway_socket() {
   compgen -G "${SWAY_RUNTIME}/sway-ipc.*.sock" | head -n 1
 }
 
+# sway_ready: sway answers on its socket and has its output: it takes clients.
 sway_ready() {
-  [[ -S "${SWAY_RUNTIME}/wayland-1" && -n "$(sway_socket)" ]]
+  [[ -S "${SWAY_RUNTIME}/wayland-1" && -n "$(sway_socket)" ]] || return 1
+  sway_says -t get_outputs 2>/dev/null | grep -q '"name": "X11-1"'
 }
 
 sway_says() {
@@ -60,6 +62,13 @@ def walk(node):
 walk(json.load(sys.stdin))') || return 1
   read -r -a GAME_RECT <<<"${rect}"
   [[ ${#GAME_RECT[@]} == 4 ]]
+}
+
+# placed_on_sway: game_placed, and a window of the game on the X server is a failure: GLFW falls
+# back to X11 when the Wayland display cannot be reached.
+placed_on_sway() {
+  ! window_found || fail "the game opened an X11 window instead of a Wayland one"
+  game_placed
 }
 
 # sway's output window on the test's X server: the one top-level window of the output's mode.
@@ -116,7 +125,7 @@ main() {
   XDG_RUNTIME_DIR="${SWAY_RUNTIME}" WAYLAND_DISPLAY=wayland-1 "${GAME}" <"${INPUT}" \
     >"${WORK}/stdout" 2>"${WORK}/stderr" &
   GAME_PID=$!
-  wait_for "the game's window (app_id combat-quorvel) in sway" game_placed
+  wait_for "the game's window (app_id combat-quorvel) in sway" placed_on_sway
   wait_for "sway's output window" output_window
   # sway floats the game's fixed-size window: the output shows it whole, the menu's Play blue.
   [[ "${GAME_RECT[2]} ${GAME_RECT[3]}" == "1200 600" ]] \
