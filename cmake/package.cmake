@@ -37,9 +37,26 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # GL library and the X11 extensions at run time, where dpkg-shlibdeps cannot see them: GL is needed
 # for any window, the extensions for the cursor, the mouse and the monitors. A shared GLFW's own
 # package brings them.
+#
+# A GLFW built with its Wayland backend also opens the Wayland client libraries, xkbcommon and EGL.
+# They are needed, not recommended: in a Wayland session (XDG_SESSION_TYPE=wayland, as a desktop's
+# login sets it) GLFW takes Wayland and never falls back to X11, so without any one of them the
+# game opens no window at all. libdecor only draws a title bar where the compositor draws none, and needs a
+# plugin to draw it. The versions are the oldest that have every call GLFW 3.4 looks up (it gives
+# up on Wayland when one lacks). glfwGetWaylandDisplay exists only in a GLFW with that backend.
 if(QUORVEL_GLFW_IN_GAME)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1, libxi6, libxinerama1, libxrandr2")
+  quorvel_links([[
+    extern "C" void* glfwGetWaylandDisplay();
+    int main() { return glfwGetWaylandDisplay() != nullptr; }]] QUORVEL_GLFW_HAS_WAYLAND)
+  if(QUORVEL_GLFW_HAS_WAYLAND)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+           ", libegl1, libwayland-client0 (>= 1.20.0), libwayland-cursor0, libwayland-egl1"
+           ", libxkbcommon0 (>= 0.5.0)")
+    string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS
+           ", libdecor-0-0, libdecor-0-plugin-1-cairo | libdecor-0-plugin-1")
+  endif()
 endif()
 
 # The tarball: the Debian package's tree, /usr included, in one folder named after it.

@@ -33,10 +33,17 @@ Architecture|$(dpkg --print-architecture)
 Maintainer|Combat Quorvel developers <maintainers@users.noreply.c-seed-6ceae1cc.example>
 Section|games
 FIELDS
-  # The C library comes from dpkg-shlibdeps; GL from what GLFW opens at run time.
-  for dep in 'libc6 (>= ' 'libstdc++6' 'libgl1'; do
+  # The C library comes from dpkg-shlibdeps; GL, and what Wayland takes, from what GLFW opens at
+  # run time: in a Wayland session it has no window without them. libdecor only draws a title bar.
+  for dep in 'libc6 (>= ' 'libstdc++6' 'libgl1' 'libegl1' 'libwayland-client0 (>= 1.20.0)' \
+    'libwayland-cursor0' 'libwayland-egl1' 'libxkbcommon0 (>= 0.5.0)'; do
     [[ ", $(field Depends)" == *", ${dep}"* ]] || fail "Depends lacks ${dep}: $(field Depends)"
   done
+  for dep in 'libxrandr2' 'libdecor-0-0' 'libdecor-0-plugin-1-cairo | libdecor-0-plugin-1'; do
+    [[ ", $(field Recommends), " == *", ${dep}, "* ]] \
+      || fail "Recommends lacks ${dep}: $(field Recommends)"
+  done
+  [[ "$(field Depends)" != *libdecor* ]] || fail "libdecor is more than recommended"
   [[ "$(field Description | wc -l)" -ge 3 ]] || fail "no long description: $(field Description)"
 }
 

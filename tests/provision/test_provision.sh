@@ -98,7 +98,8 @@ everything_there() {
 
 # One thing missing: only its package is asked for, and once "installed" provisioning succeeds.
 # raylib comes from the CMake package, a pkg-config file of 5.5, none, or one of 5.0; where it is
-# what is missing, the install puts a pkg-config file of 5.5 in place.
+# what is missing, the install puts a pkg-config file of 5.5 in place. wayland-scanner is for
+# the raylib built from Debian's sources alone: elsewhere nothing is asked for it.
 one_thing_missing() {
   local manager left raylib mode asked settings
   # manager | left out | raylib | mode (test by default) | asked
@@ -119,7 +120,9 @@ one_thing_missing() {
     esac
     provision "${mode:-test}" "${settings[@]}" UNINSTALLED="${asked}"
     expect_status 0
-    case "${manager}" in
+    case "${asked:+${manager}}" in
+      # Nothing asked: what lacks is not looked for on that system.
+      "") expect_record "" ;;
       # A fresh Arch has empty package databases: they are synced, with the system, first.
       pacman) expect_record "pacman -Syu --needed --noconfirm ${asked}" ;;
       dnf) expect_record "dnf install -y ${asked}" ;;
@@ -145,6 +148,10 @@ apt|shfmt|cmake||shfmt
 apt|xmodmap|cmake||x11-xserver-utils
 apt|lintian|cmake||lintian
 apt|lintian|cmake|package|lintian
+apt|weston|cmake||weston
+dnf|weston|cmake||weston
+apt|wayland-scanner|cmake|play|libwayland-dev
+zypper|wayland-scanner|cmake||
 CASES
 }
 
@@ -203,6 +210,21 @@ lock() {
     || fail "${CASE}: it did not go on once the lock was free"
 }
 
+# system_pc_files: WORK/pc-system holds the system's pkg-config files but raylib's and GLFW's:
+# what the build of raylib from the sources looks for (Wayland's, xkbcommon's), and no raylib.
+system_pc_files() {
+  local dir file
+  mkdir -p "${WORK}/pc-system"
+  for dir in $(pkg-config --variable pc_path pkg-config | tr ':' ' '); do
+    for file in "${dir}"/*.pc; do
+      # The first of a name in the search path is the one pkg-config reads.
+      [[ ! -f "${file}" || -e "${WORK}/pc-system/${file##*/}" ]] \
+        || ln -s "${file}" "${WORK}/pc-system/"
+    done
+  done
+  rm -f "${WORK}"/pc-system/{raylib,glfw3}.pc
+}
+
 # A .deps whose stamp says built, over an earlier recipe or with a file missing, is built again
 # from the sources' tarballs; of an earlier provisioning's files, .deps keeps only those.
 repair() {
@@ -212,6 +234,7 @@ repair() {
   mkdir -p "${deps}/src/raylib" "${deps}/apt/lists" "${deps}/prefix"
   touch "${deps}/src/raylib_6.0+ds-2.dsc" "${deps}/apt/lists/deb.debian.org_Sources"
   cp "${tarballs[@]}" "${deps}/src/"
+  system_pc_files
   local broken f left
   for broken in "an earlier recipe" "a missing CMake file"; do
     CASE="repair of ${broken}"
@@ -220,7 +243,7 @@ repair() {
       *file) rm "${deps}/prefix/lib/cmake/raylib/raylib-config.cmake" ;;
     esac
     make_path apt
-    provision play CMAKE_PREFIX_PATH="${WORK}/none"
+    provision play CMAKE_PREFIX_PATH="${WORK}/none" PKG_CONFIG_LIBDIR="${WORK}/pc-system"
     expect_status 0
     expect_record ""
     grep -q "building it again" "${WORK}/out" || fail "${CASE}: not built again"
@@ -231,6 +254,23 @@ repair() {
   left=$(find "${deps}" -mindepth 1 ! -path "${deps}/prefix*" ! -name .lock ! -path "${deps}/src" \
     ! -name '*.orig.tar.*')
   [[ -z "${left}" ]] || fail "${CASE}: .deps still holds ${left}"
+}
+
+# Without wayland-scanner the raylib build stops at once, in one line that names it (after
+# repair, which put the sources' tarballs in place).
+wayland_scanner_missing() {
+  CASE="build without wayland-scanner"
+  compgen -G "${CHECKOUT}/.deps/src/glfw3_*.orig.tar.*" >/dev/null || return 0
+  make_path none wayland-scanner
+  RC=0
+  env -i HOME="${WORK}" PATH="${BIN}" bash "${CHECKOUT}/scripts/build-raylib" static \
+    "${WORK}/wayland-prefix" </dev/null >"${WORK}/out" 2>&1 || RC=$?
+  expect_status 1
+  if [[ "$(wc -l <"${WORK}/out")" != 1 ]] \
+    || ! grep -q "needs what is missing here: wayland-scanner (" "${WORK}/out"; then
+    fail "${CASE}: expected one line naming wayland-scanner alone"
+  fi
+  [[ ! -e "${WORK}/wayland-prefix/lib" ]] || fail "${CASE}: something was built"
 }
 
 stop_game() {
@@ -299,6 +339,7 @@ main() {
   no_package_manager
   lock
   repair
+  wayland_scanner_missing
   play
   echo "provision: ok"
 }
