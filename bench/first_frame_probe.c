@@ -1,7 +1,8 @@
 /* Preloaded into a program under measure: notes the wall-clock time at which its first frame
- * reaches the X server. Mesa's software GL shows each swapped frame with XShmPutImage or
- * XPutImage, so the first of these calls is the first frame shown. The time (seconds since the
- * epoch) goes to the file named by QUORVEL_FIRST_FRAME_FILE. */
+ * reaches the display server. On X11, Mesa's software GL shows each swapped frame with
+ * XShmPutImage or XPutImage, so the first of these calls is the first frame shown. On Wayland
+ * the frame is committed to the compositor inside eglSwapBuffers, so its first return is. The
+ * time (seconds since the epoch) goes to the file named by QUORVEL_FIRST_FRAME_FILE. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
@@ -54,4 +55,36 @@ Bool XShmPutImage(Display* display, Drawable drawable, GC gc, XImage* image, int
     next_definition("XShmPutImage", &real, sizeof real);
     return real(display, drawable, gc, image, src_x, src_y, dest_x, dest_y, width, height,
                 send_event);
+}
+
+/* EGL's types, kept opaque: the probe needs no EGL headers. */
+typedef unsigned int (*Swap)(void*, void*);
+static Swap real_swap = NULL;
+
+static unsigned int swap_buffers(void* display, void* surface) {
+    unsigned int swapped = real_swap(display, surface);
+    note_first_frame();
+    return swapped;
+}
+
+/* GLFW looks EGL's calls up in the library it loaded, where no preloaded definition of
+ * eglSwapBuffers is seen: the look-up itself is where the probe steps in. */
+void* dlsym(void* handle, const char* name) {
+    typedef void* (*Look_up)(void*, const char*);
+    static Look_up real_dlsym = NULL;
+    if (real_dlsym == NULL) {
+        void* found = dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.34");
+        if (found == NULL) {
+            found = dlvsym(RTLD_NEXT, "dlsym", "GLIBC_2.2.5");
+        }
+        memcpy(&real_dlsym, &found, sizeof real_dlsym);
+    }
+    void* found = real_dlsym(handle, name);
+    if (found == NULL || strcmp(name, "eglSwapBuffers") != 0) {
+        return found;
+    }
+    memcpy(&real_swap, &found, sizeof real_swap);
+    Swap ours = swap_buffers;
+    memcpy(&found, &ours, sizeof found);
+    return found;
 }
