@@ -26,9 +26,12 @@ readonly SHARED_BUNDLED_TESTS="menu fight close_during_fight clicks_during_fight
   destroyed_window keyboard job_control held_output ping exposure window_manager"
 
 # build_game PREFIX WORK: configures the game on the raylib in PREFIX and builds it.
+# The work folder outlives a run: raylib is named, or its cache would keep the raylib that an
+# earlier run found elsewhere.
 build_game() {
   cmake -S "${ROOT}" -B "$2/game" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-    -DCMAKE_PREFIX_PATH="$1" >"$2/game.log" 2>&1 || fail "configuring the game" "$2/game.log"
+    -DCMAKE_PREFIX_PATH="$1" -Draylib_DIR="$1/lib/cmake/raylib" >"$2/game.log" 2>&1 \
+    || fail "configuring the game" "$2/game.log"
   if ! grep -q 'raylib: installed CMake package' "$2/game.log" \
     || ! grep -q 'raylib: its GLFW is looked up at run time' "$2/game.log"; then
     fail "the shared raylib was not the one used, or its GLFW not looked up at run time" \
