@@ -20,7 +20,7 @@ source "$(dirname "$0")/../lib.sh"
 # The end-to-end tests run on each kind's game.
 readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed
   presses_delivered destroyed_window keyboard hidpi job_control held_output no_files ping exposure
-  window_manager"
+  window_manager wayland"
 readonly SHARED_BUNDLED_TESTS="menu fight close_during_fight clicks_during_fight presses_delivered
   destroyed_window keyboard job_control held_output ping exposure window_manager"
 
