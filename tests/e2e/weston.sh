@@ -160,12 +160,12 @@ click() {
   click_output "$((SURFACE[0] + $1))" "$((SURFACE[1] + $2))"
 }
 
-# pointer_away: the pointer off weston's window, where it moves nothing on weston's output.
+# pointer_away: the pointer off weston's window; weston's waits on its panel, off the game.
 pointer_away() {
   xdotool mousemove "${OUTSIDE_WESTON[@]}"
 }
 
-# click_close_button: a held click on the close button that libdecor draws at its title bar's right.
+# click_close_button: a held click on the close button libdecor draws at its title bar's right.
 click_close_button() {
   click_output "$((TITLE_BAR[2] - 14))" "$((TITLE_BAR[1] + 12))"
 }
