@@ -9,7 +9,8 @@
 #                   whatever the screen's dpi (that raylib draws a scaled window out of place).
 # On both, the desktop's cases: clicks and close requests during a fight, presses only where the
 # window system delivers them, the window destroyed by another client, the keyboard, pings,
-# exposures, a real window manager; quick clicks where the kind sees them.
+# exposures, a real window manager; quick clicks where the kind sees them; the game on Wayland
+# where its GLFW is the system's, which has that backend.
 # scripts/build-raylib builds that raylib from the sources that provisioning fetched; where the
 # system has its own raylib there are none, and the test is skipped (status 77).
 # Usage: test_shared_raylib.sh KIND WORK_FOLDER

@@ -9,6 +9,12 @@ source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=weston.sh
 source "$(dirname "$0")/weston.sh"
 
+# A fight's wait or the menu lasts this long while the wake-ups are counted, and weston pings
+# the game at each of this many clicks.
+readonly SLEEP_SECONDS=3 PING_CLICKS=3
+# A ping is answered within this many milliseconds.
+readonly PING_LIMIT_MS=20
+
 # menu_drawn_scaled PERCENT: the output shows the 1x menu scaled, but for the edges of shapes,
 # which the larger frame draws at its own pixels (under 1 % of them).
 menu_drawn_scaled() {
@@ -43,7 +49,6 @@ at_scale() {
   local scale=${WESTON_SCALE}
   open_input
   start_on_wayland "${INPUT}"
-  [[ "${SURFACE[*]}" =~ ^(-?[0-9]+)\ (-?[0-9]+)\ (-?[0-9]+)\ (-?[0-9]+)$ ]] || fail "no surface"
   local size="$((SURFACE[2] - SURFACE[0])) x $((SURFACE[3] - SURFACE[1]))"
   [[ "${size}" == "1200 x 600" ]] || fail "scale ${scale}: a surface of ${size}"
   if [[ "${scale}" == 1 ]]; then
@@ -73,12 +78,6 @@ identity() {
   quit_game "Quit after the app_id"
   next_case
 }
-
-# A fight's wait or the menu lasts this long while the wake-ups are counted, and weston pings
-# the game at each of this many clicks.
-readonly SLEEP_SECONDS=3 PING_CLICKS=3
-# A ping is answered within this many milliseconds.
-readonly PING_LIMIT_MS=20
 
 # voluntary_switches PID: how often the game's threads have gone to sleep so far.
 voluntary_switches() {
@@ -134,7 +133,7 @@ expect_pings_answered() {
     || fail "$1: weston sent ${PING_CLICKS} clicks and only these pings: ${delays}"
   local slow
   slow=$(awk -v limit="${PING_LIMIT_MS}" '$2 > limit { print $1; exit }' <<<"${delays}")
-  [[ -z "${slow}" ]] && return
+  [[ -n "${slow}" ]] || return 0
   # What weston and the game said while the first late ping waited.
   tail -n +"${from}" "${WESTON_LOG}" | sed -n "/ping(${slow})/,/pong(${slow})/p" \
     >"${WORK}/late-ping.log"
