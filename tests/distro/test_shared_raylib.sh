@@ -10,7 +10,7 @@
 # On both, the desktop's cases: clicks and close requests during a fight, presses only where the
 # window system delivers them, the window destroyed by another client, the keyboard, pings,
 # exposures, a real window manager; quick clicks where the kind sees them; on the shared kind,
-# whose GLFW has a Wayland backend, the window on Wayland.
+# whose GLFW has a Wayland backend, the window on Wayland (weston, and sway for a new scale).
 # scripts/build-raylib builds that raylib from the sources that provisioning fetched; where the
 # system has its own raylib there are none, and the test is skipped (status 77).
 # Usage: test_shared_raylib.sh KIND WORK_FOLDER
@@ -21,7 +21,7 @@ source "$(dirname "$0")/../lib.sh"
 # The end-to-end tests run on each kind's game.
 readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed
   presses_delivered destroyed_window keyboard hidpi job_control held_output no_files ping exposure
-  window_manager wayland_scale"
+  window_manager wayland wayland_scale"
 readonly SHARED_BUNDLED_TESTS="menu fight close_during_fight clicks_during_fight presses_delivered
   destroyed_window keyboard job_control held_output ping exposure window_manager"
 

@@ -1,0 +1,211 @@
+# weston as the test's Wayland compositor, a window on the test's own X server whose seat xdotool
+# drives: the game runs as its Wayland client, and the X tests' helpers look at and click the
+# game's surface through it. Sourced after lib.sh, whose shot and click it replaces with the
+# game's surface on weston's output, in the layout's units (1200 x 600 at any scale).
+# Usage: source "$(dirname "$0")/weston.sh"; on_own_display -screen 0 3840x2160x24;
+# start_weston SCALE; launch_on_wayland [INPUT]; ...
+# shellcheck shell=bash
+
+# weston's size in layout units, where the game's decorated window fits, and where its X window
+# is put (twice as large at scale 2, it fits the test's screen): the pointer leaves it by the
+# screen's corner, which weston's pointer follows to its panel, over no window of the game's.
+readonly WESTON_SIZE=(1400 800) WESTON_AT=(100 100) OUTSIDE_WESTON=(0 0)
+
+# The running weston: its pid, its X window, its output's scale, its socket and its log (with
+# the protocol it spoke, WAYLAND_DEBUG=server).
+WESTON_PID=
+WESTON_WIN=
+WESTON_SCALE=
+WESTON_SOCKET=
+WESTON_LOG=
+# The game's surface and its title bar (libdecor's) on weston's output: left, top, right,
+# bottom, in layout units.
+SURFACE=()
+TITLE_BAR=()
+
+# need_weston: the test is skipped where weston cannot run.
+need_weston() {
+  local tool
+  for tool in weston weston-debug; do
+    command -v "${tool}" >/dev/null || skip "${tool} is not installed"
+  done
+}
+
+weston_window_found() {
+  kill -0 "${WESTON_PID}" 2>/dev/null || fail "weston ended" "${WESTON_LOG}"
+  WESTON_WIN=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
+  [[ -n "${WESTON_WIN}" && -S "${XDG_RUNTIME_DIR}/${WESTON_SOCKET}" ]]
+}
+
+# start_weston SCALE: a weston of that output scale, in a runtime folder and home of its own,
+# read from no configuration; returns once its socket and its window are there.
+start_weston() {
+  local dir="${SCRATCH}/weston-$1"
+  mkdir -p "${dir}/run" "${dir}/home"
+  chmod 700 "${dir}/run"
+  export XDG_RUNTIME_DIR="${dir}/run"
+  WESTON_SCALE=$1
+  WESTON_SOCKET="wayland-quorvel-$1"
+  WESTON_LOG="${dir}/weston.log"
+  HOME="${dir}/home" XDG_CONFIG_HOME="${dir}/home/.config" WAYLAND_DEBUG=server \
+    weston --backend=x11-backend.so --no-config --socket="${WESTON_SOCKET}" --debug \
+    --width="${WESTON_SIZE[0]}" --height="${WESTON_SIZE[1]}" --scale="$1" --idle-time=0 \
+    >"${WESTON_LOG}" 2>&1 &
+  WESTON_PID=$!
+  at_exit stop_process "${WESTON_PID}"
+  wait_for "weston running" weston_window_found
+  xdotool windowmove "${WESTON_WIN}" "${WESTON_AT[@]}"
+  # lib.sh's press_key puts the pointer in WIN: weston's, whose seat gives the keys to the game.
+  # shellcheck disable=SC2034 # read by lib.sh
+  WIN=${WESTON_WIN}
+}
+
+# stop_weston: ends the weston that runs, and waits for it to go.
+stop_weston() {
+  stop_process "${WESTON_PID}"
+  wait "${WESTON_PID}" 2>/dev/null || true
+  WESTON_PID=
+}
+
+# scene_graph: what weston shows, surface by surface (weston-debug's scene-graph).
+scene_graph() {
+  WAYLAND_DISPLAY=${WESTON_SOCKET} timeout 20 weston-debug scene-graph 2>/dev/null
+}
+
+# game_view: the line that names the game's toplevel in the scene graph, then its position
+# "LEFT TOP RIGHT BOTTOM".
+game_view() {
+  scene_graph | awk -v pid="${GAME_PID}" '
+    found && /position:/ {
+      sub(/.*position: /, ""); gsub(/->|[^0-9-]+/, " "); sub(/^ /, ""); print; exit
+    }
+    index($0, "role xdg_toplevel, PID " pid ",") && /window .Combat Quorvel./ {
+      print; found = 1
+    }'
+}
+
+# surface_found: the game's toplevel is on weston's output; sets SURFACE and TITLE_BAR, the
+# sub-surface just above it as wide as it.
+surface_found() {
+  local view
+  view=$(game_view)
+  [[ "$(wc -l <<<"${view}")" == 2 ]] || return 1
+  read -r -a SURFACE <<<"$(sed -n 2p <<<"${view}")"
+  [[ ${#SURFACE[@]} == 4 ]] || return 1
+  local bar want="${SURFACE[0]} ${SURFACE[2]} ${SURFACE[1]}"
+  bar=$(scene_graph | awk -v pid="${GAME_PID}" -v want="${want}" '
+    sub_surface && /position:/ {
+      sub(/.*position: /, ""); gsub(/->|[^0-9-]+/, " "); sub(/^ /, "")
+      split($0, p, " ")
+      if (p[1] " " p[3] " " p[4] == want) { print; exit }
+    }
+    { sub_surface = index($0, "role wl_subsurface, PID " pid ",") > 0 }')
+  read -r -a TITLE_BAR <<<"${bar}"
+}
+
+# launch_on_wayland [INPUT_FILE]: launch_game's twin: the game as weston's client, with that
+# standard input; returns once its surface is on weston's output.
+launch_on_wayland() {
+  local input=${1:-/dev/null}
+  WAYLAND_DISPLAY=${WESTON_SOCKET} "${GAME}" <"${input}" >"${WORK}/stdout" 2>"${WORK}/stderr" &
+  GAME_PID=$!
+  wait_for "the game's toplevel on weston" surface_found
+}
+
+# start_on_wayland [INPUT_FILE]: launch_on_wayland, then waits for the menu.
+start_on_wayland() {
+  launch_on_wayland "$@"
+  wait_for "menu on weston" menu_shown
+}
+
+# shot_output NAME: the game's surface as weston's output shows it, at the output's pixels.
+shot_output() {
+  local s=${WESTON_SCALE}
+  local size="$(((SURFACE[2] - SURFACE[0]) * s))x$(((SURFACE[3] - SURFACE[1]) * s))"
+  timeout 20 import -window "${WESTON_WIN}" \
+    -crop "${size}+$((SURFACE[0] * s))+$((SURFACE[1] * s))" +repage "${WORK}/$1.png"
+}
+
+# shot NAME: lib.sh's, for the game on weston: its surface in layout units, one pixel of each
+# square of the output's.
+shot() {
+  shot_output "$1" || return 1
+  [[ "${WESTON_SCALE}" == 1 ]] || mogrify -sample "$((100 / WESTON_SCALE))%" "${WORK}/$1.png"
+}
+
+# pointer_to X Y: weston's pointer at that point of its output, in output pixels. weston moves
+# its pointer by the X pointer's motion, and puts it where that pointer enters its window: the
+# pointer leaves and comes back. GLFW takes no position from the entry: it moves on once in. On
+# its way out, weston's pointer passes over nothing of the game's: libdecor draws its frame
+# again whenever the pointer enters or leaves it, and answers nothing meanwhile.
+pointer_to() {
+  xdotool mousemove "${OUTSIDE_WESTON[@]}"
+  xdotool mousemove --window "${WESTON_WIN}" "$(($1 - 2))" "$2"
+  sleep 0.05
+  xdotool mousemove --window "${WESTON_WIN}" "$1" "$2"
+  sleep 0.05
+}
+
+# click_output X Y: a held click at that point of weston's output, in layout units.
+click_output() {
+  pointer_to "$(($1 * WESTON_SCALE))" "$(($2 * WESTON_SCALE))"
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.2
+}
+
+# click X Y: lib.sh's, for the game on weston: a held click at that point of its surface.
+click() {
+  click_output "$((SURFACE[0] + $1))" "$((SURFACE[1] + $2))"
+}
+
+# pointer_away: the pointer off weston's window; weston's waits on its panel, off the game.
+pointer_away() {
+  xdotool mousemove "${OUTSIDE_WESTON[@]}"
+}
+
+# click_close_button: a held click on the close button libdecor draws at its title bar's right.
+click_close_button() {
+  click_output "$((TITLE_BAR[2] - 14))" "$((TITLE_BAR[1] + 12))"
+}
+
+# log_lines: how many lines weston's log holds now, where ping_delays may start.
+log_lines() {
+  wc -l <"${WESTON_LOG}"
+}
+
+# ping_delays LINE: each ping weston sent from that line of its log on, one a line, "SERIAL MS":
+# how long it took to have the pong of that serial, or "SERIAL none". WAYLAND_DEBUG stamps each
+# message in milliseconds.
+ping_delays() {
+  tail -n +"$1" "${WESTON_LOG}" | awk '
+    function serial(line) {
+      sub(/^[^(]*\(/, "", line)
+      sub(/\).*/, "", line)
+      return line
+    }
+    function stamp(line) {
+      sub(/^\[/, "", line)
+      sub(/\].*/, "", line)
+      return line + 0
+    }
+    /^\[[0-9. ]+\] +-> xdg_wm_base@[0-9]+\.ping\(/ {
+      s = serial($0)
+      sent[s] = stamp($0)
+      order[++n] = s
+    }
+    /^\[[0-9. ]+\] xdg_wm_base@[0-9]+\.pong\(/ {
+      answered[serial($0)] = stamp($0)
+    }
+    END {
+      for (i = 1; i <= n; i++) {
+        s = order[i]
+        if (s in answered) {
+          printf "%s %.3f\n", s, answered[s] - sent[s]
+        } else {
+          print s, "none"
+        }
+      }
+    }'
+}
