@@ -227,6 +227,24 @@ shot_difference() {
   echo "${diff%% *}"
 }
 
+# scaled_difference ONE_X SHOT PERCENT: how many pixels of the screenshot SHOT differ from the
+# path ONE_X's screenshot scaled by PERCENT, nearest neighbour (colours within 10 % are alike).
+scaled_difference() {
+  convert "$1" -filter point -resize "$3%" "${WORK}/expected.png"
+  local diff
+  diff=$(compare -metric AE -fuzz 10% "${WORK}/expected.png" "${WORK}/$2.png" null: 2>&1 || true)
+  echo "${diff%% *}"
+}
+
+# drawn_scaled ONE_X SHOT PERCENT: SHOT shows ONE_X scaled, but for the edges of shapes, which a
+# larger frame draws at its own pixels (under 1 % of them).
+drawn_scaled() {
+  local differing width height
+  differing=$(scaled_difference "$@")
+  read -r width height <<<"$(identify -format '%w %h' "${WORK}/$2.png")"
+  [[ "${differing}" =~ ^[0-9]+$ ]] && ((differing * 100 < width * height))
+}
+
 # same_shots A B: the two screenshots are identical to the pixel.
 same_shots() {
   local diff

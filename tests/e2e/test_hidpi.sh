@@ -13,16 +13,9 @@ sized() {
   [[ "$(window_size)" == "$1" ]]
 }
 
-# menu_drawn_scaled PERCENT: the window shows the 1x menu scaled, but for the edges of shapes,
-# which the larger frame draws at its own pixels (under 1 % of them).
+# menu_drawn_scaled PERCENT: the window shows the 1x menu scaled (drawn_scaled).
 menu_drawn_scaled() {
-  shot scaled 2>/dev/null || return 1
-  convert "${WORK}/menu-1x.png" -filter point -resize "$1%" "${WORK}/expected.png"
-  local differing width height
-  differing=$(compare -metric AE -fuzz 10% "${WORK}/expected.png" "${WORK}/scaled.png" null: \
-    2>&1 || true)
-  read -r width height <<<"$(identify -format '%w %h' "${WORK}/scaled.png")"
-  [[ "${differing%% *}" =~ ^[0-9]+$ ]] && ((${differing%% *} * 100 < width * height))
+  shot scaled 2>/dev/null && drawn_scaled "${WORK}/menu-1x.png" scaled "$1"
 }
 
 # at_dpi DPI: one case on a large screen of its own set to that dpi.

@@ -15,16 +15,9 @@ readonly SLEEP_SECONDS=3 PING_CLICKS=3
 # A ping is answered within this many milliseconds.
 readonly PING_LIMIT_MS=20
 
-# menu_drawn_scaled PERCENT: the output shows the 1x menu scaled, but for the edges of shapes,
-# which the larger frame draws at its own pixels (under 1 % of them).
+# menu_drawn_scaled PERCENT: the output shows the 1x menu scaled (drawn_scaled).
 menu_drawn_scaled() {
-  shot_output scaled 2>/dev/null || return 1
-  convert "${SCRATCH}/menu-1x.png" -filter point -resize "$1%" "${WORK}/expected.png"
-  local differing width height
-  differing=$(compare -metric AE -fuzz 10% "${WORK}/expected.png" "${WORK}/scaled.png" null: \
-    2>&1 || true)
-  read -r width height <<<"$(identify -format '%w %h' "${WORK}/scaled.png")"
-  [[ "${differing%% *}" =~ ^[0-9]+$ ]] && ((${differing%% *} * 100 < width * height))
+  shot_output scaled 2>/dev/null && drawn_scaled "${SCRATCH}/menu-1x.png" scaled "$1"
 }
 
 # expect_crisp_edges ROW: that row of the output, across Play above its label, is black and blue

@@ -92,16 +92,14 @@ window_shot() {
   convert "${WORK}/output.png" -crop "${size}${at}" +repage "${WORK}/$2.png"
 }
 
-# drawn_again_at_2x: the window shows the fight's screen of scale 1 at twice the size, but for
-# the edges of shapes, which a frame of twice the pixels draws at its own (under 1 % of them).
-# The frame of scale 1 left on the screen, which sway scales by nearest neighbour, would differ
-# in none.
+# drawn_again_at_2x: the window shows the fight's screen of scale 1 at twice the size
+# (drawn_scaled), and some pixels differ: a frame of twice the pixels draws the edges of shapes
+# at its own, where the frame of scale 1 left on the screen, which sway scales by nearest
+# neighbour, would differ in none.
 drawn_again_at_2x() {
   window_shot 2 fight-2x || return 1
-  convert "${WORK}/fight-1x.png" -filter point -resize 200% "${WORK}/expected.png"
-  local differing
-  differing=$(shot_difference expected fight-2x)
-  [[ "${differing}" =~ ^[0-9]+$ ]] && ((differing > 0 && differing * 100 < 4 * 1200 * 600))
+  drawn_scaled "${WORK}/fight-1x.png" fight-2x 200 \
+    && (($(scaled_difference "${WORK}/fight-1x.png" fight-2x 200) > 0))
 }
 
 # click_game SCALE X Y: a held click at that point of the game's window, the pointer moved a
