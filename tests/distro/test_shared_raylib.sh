@@ -7,23 +7,15 @@
 #                   kept from raylib, its presses are raylib's own, so that a click pressed
 #                   and released within one frame may go unseen, and its window keeps its size
 #                   whatever the screen's dpi (that raylib draws a scaled window out of place).
-# On both, the desktop's cases: clicks and close requests during a fight, presses only where the
-# window system delivers them, the window destroyed by another client, the keyboard, pings,
-# exposures, a real window manager; quick clicks where the kind sees them; on the shared kind,
-# whose GLFW has a Wayland backend, the window on Wayland (weston, and sway for a new scale).
-# scripts/build-raylib builds that raylib from the sources that provisioning fetched; where the
-# system has its own raylib there are none, and the test is skipped (status 77).
-# Usage: test_shared_raylib.sh KIND WORK_FOLDER
+# Without TEST: builds that raylib (kept in .deps by its recipe) and the game on it, and checks
+# how the game reaches raylib and GLFW. With TEST: runs that end-to-end test on the game built,
+# as tests/CMakeLists.txt lists them for each kind. scripts/build-raylib builds that raylib from
+# the sources that provisioning fetched; where the system has its own raylib there are none, and
+# the test is skipped (status 77), as are the end-to-end tests then.
+# Usage: test_shared_raylib.sh KIND WORK_FOLDER [TEST]
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
-
-# The end-to-end tests run on each kind's game.
-readonly SHARED_TESTS="quick_click close_during_fight clicks_during_fight click_where_pressed
-  presses_delivered destroyed_window keyboard hidpi job_control held_output no_files ping exposure
-  window_manager wayland wayland_scale"
-readonly SHARED_BUNDLED_TESTS="menu fight close_during_fight clicks_during_fight presses_delivered
-  destroyed_window keyboard job_control held_output ping exposure window_manager"
 
 # build_game PREFIX WORK: configures the game on the raylib in PREFIX and builds it.
 # The work folder outlives a run: raylib is named, or its cache would keep the raylib that an
@@ -41,15 +33,11 @@ build_game() {
     || fail "building the game" "$2/game.log"
 }
 
-main() {
-  [[ $# == 2 ]] || usage_error "a kind and a work folder"
-  local kind=$1 work=$2 tests
-  case "${kind}" in
-    shared) tests=${SHARED_TESTS} ;;
-    shared-bundled) tests=${SHARED_BUNDLED_TESTS} ;;
-    *) usage_error "no test for a raylib of kind '${kind}'" ;;
-  esac
+# build KIND WORK: the kind's raylib and the game on it, which WORK/built then names.
+build() {
+  local kind=$1 work=$2
   mkdir -p "${work}"
+  rm -f "${work}/built"
   # Kept in .deps by its recipe, as the game's own static raylib is: built once, not at every run.
   local prefix="${ROOT}/.deps/${kind}" status=0
   "${ROOT}/scripts/build-raylib" "${kind}" "${prefix}" || status=$?
@@ -71,12 +59,28 @@ main() {
     ! nm -D --defined-only "${prefix}/lib/libraylib.so" | grep -q ' glfw' \
       || fail "the bundled raylib shows GLFW's functions"
   fi
+  echo "${game}" >"${work}/built"
+  echo "${kind} raylib: built"
+}
 
-  local test
-  for test in ${tests}; do
-    bash "${ROOT}/tests/e2e/test_${test}.sh" "${game}"
-  done
-  echo "${kind} raylib: ok"
+# run_test WORK TEST: that end-to-end test on the game that build made; skipped where none was.
+run_test() {
+  [[ -s "$1/built" ]] || skip "no game was built on this raylib"
+  unset LD_LIBRARY_PATH
+  exec bash "${ROOT}/tests/e2e/test_$2.sh" "$(<"$1/built")"
+}
+
+main() {
+  [[ $# == 2 || $# == 3 ]] || usage_error "a kind, a work folder and perhaps a test"
+  case "$1" in
+    shared | shared-bundled) ;;
+    *) usage_error "no raylib of kind '$1'" ;;
+  esac
+  if [[ $# == 3 ]]; then
+    run_test "$2" "$3"
+  else
+    build "$1" "$2"
+  fi
 }
 
 main "$@"
