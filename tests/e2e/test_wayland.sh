@@ -111,12 +111,27 @@ pings_answered() {
   ! ping_delays "$1" | grep -q ' none$'
 }
 
-# expect_pings_answered WHERE FROM_LINE: a few clicks on the game's surface, each a ping, every
-# ping answered within PING_LIMIT_MS.
+# cursor_set_since LINE: the game has set its cursor since that line of weston's log: it has
+# taken the pointer's entry onto its surface.
+cursor_set_since() {
+  tail -n +"$1" "${WESTON_LOG}" | grep -q 'wl_pointer@[0-9]*\.set_cursor('
+}
+
+# expect_pings_answered WHERE: the pointer brought onto the game's surface and its entry taken,
+# then a few presses of the secondary button there, each a ping from weston; every ping answered
+# within PING_LIMIT_MS. A primary press at the menu draws a frame, and a ping that comes with it
+# waits for the frame's end: the secondary button's find the game in its wait.
 expect_pings_answered() {
-  local from=$2 _
+  local entered from _
+  entered=$(log_lines)
+  pointer_to "$(((SURFACE[0] + 100) * WESTON_SCALE))" "$(((SURFACE[1] + 100) * WESTON_SCALE))"
+  wait_for "the game's cursor on its surface $1" cursor_set_since "${entered}"
+  from=$(log_lines)
   for _ in $(seq "${PING_CLICKS}"); do
-    click 100 100
+    xdotool mousedown 3
+    sleep 0.1
+    xdotool mouseup 3
+    sleep 0.2
   done
   wait_for "pongs $1" pings_answered "${from}"
   local delays
@@ -137,10 +152,10 @@ expect_pings_answered() {
 pings() {
   open_input
   start_on_wayland "${INPUT}"
-  expect_pings_answered "at the menu" "$(log_lines)"
+  expect_pings_answered "at the menu"
   click_play
   wait_turn 1 || fail "the fight ended before its first turn"
-  expect_pings_answered "in a fight's wait" "$(log_lines)"
+  expect_pings_answered "in a fight's wait"
   send 5
   wait_menu
   quit_game "Quit after the pings"
