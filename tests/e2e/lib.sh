@@ -8,6 +8,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 # The centres of the menu's buttons in the game's 1200 x 600 window.
 readonly PLAY_BUTTON=(600 300) OPTIONS_BUTTON=(600 360) QUIT_BUTTON=(600 420)
+# The top edge of the keyboard's focus ring round each of them, at x = 600.
+# shellcheck disable=SC2034 # for the tests
+readonly FOCUS_RING_TOPS=(260 338 398)
 # Blue: the Play button, the enemies' panels. Black: the background.
 # shellcheck disable=SC2034 # for the tests
 readonly BLUE=0,121,241 BLACK=0,0,0

@@ -4,18 +4,15 @@
 # pressed in the window during a fight are forgotten, as clicks are.
 source "$(dirname "$0")/lib.sh" "$1"
 
-# The focus ring's top edge, white, just above each button: Play, Options, Quit.
-readonly RING_TOPS=(260 338 398)
-
 # ring_on BUTTON: the ring is drawn around that button (0 to 2), and around no other.
 ring_on() {
   shot probe 2>/dev/null || return 1
   local button
   for button in 0 1 2; do
     if [[ "${button}" == "$1" ]]; then
-      [[ "$(pixel probe 600 "${RING_TOPS[button]}")" == 255,255,255 ]] || return 1
+      [[ "$(pixel probe 600 "${FOCUS_RING_TOPS[button]}")" == 255,255,255 ]] || return 1
     else
-      [[ "$(pixel probe 600 "${RING_TOPS[button]}")" != 255,255,255 ]] || return 1
+      [[ "$(pixel probe 600 "${FOCUS_RING_TOPS[button]}")" != 255,255,255 ]] || return 1
     fi
   done
 }
@@ -35,7 +32,7 @@ main() {
   start_game "${INPUT}"
   shot menu
   local ring
-  for ring in "${RING_TOPS[@]}"; do
+  for ring in "${FOCUS_RING_TOPS[@]}"; do
     expect_pixel menu 600 "${ring}" "${BLACK}"
   done
   key_to 0 Tab

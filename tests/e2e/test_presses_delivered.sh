@@ -51,7 +51,8 @@ grab_case() {
   click_play
   exec 8>&- # the grab ends with the grabber
   wait "${grabber}"
-  expect_no_fight_after "a click on Play while another client held the pointer" 260
+  expect_no_fight_after "a click on Play while another client held the pointer" \
+    "${FOCUS_RING_TOPS[0]}"
   quit_game "after the grab"
 }
 
@@ -62,7 +63,7 @@ left_handed_case() {
   open_input
   start_game "${INPUT}"
   press_button 1 "${PLAY_BUTTON[@]}"
-  expect_no_fight_after "the secondary button on Play, left-handed" 260
+  expect_no_fight_after "the secondary button on Play, left-handed" "${FOCUS_RING_TOPS[0]}"
   press_button 3 "${PLAY_BUTTON[@]}"
   wait_turn 1 || fail "the primary button on Play, left-handed, started no fight"
   send 5
@@ -87,7 +88,7 @@ window_manager_case() {
   sleep 0.1
   xdotool mouseup 1 keyup alt
   wait_for "the window moved by fluxbox" moved_from "${x}" "${y}"
-  expect_no_fight_after "Alt and a drag from Play under fluxbox" 260
+  expect_no_fight_after "Alt and a drag from Play under fluxbox" "${FOCUS_RING_TOPS[0]}"
   quit_game "under fluxbox"
 }
 

@@ -178,22 +178,28 @@ close_during_fight() {
   next_case
 }
 
-# The focus ring's top edge, white, just above Play.
-play_focused() {
-  shot probe 2>/dev/null && [[ "$(pixel probe 600 260)" == 255,255,255 ]]
+# focused_at Y: the focus ring's top edge, white, just above the button at that height.
+focused_at() {
+  shot probe 2>/dev/null && [[ "$(pixel probe 600 "$1")" == 255,255,255 ]]
 }
 
-# keyboard: Tab puts the focus on Play, and Enter plays.
+# keyboard: no focus before a key; Tab puts it on Play, and Enter plays; back at the menu, Up
+# takes it round to Quit, and Enter quits.
 keyboard() {
   open_input
   start_on_wayland "${INPUT}"
+  ! focused_at "${FOCUS_RING_TOPS[0]}" || fail "a focus drawn before any key"
   press_key Tab
-  wait_for "the focus on Play after Tab" play_focused
+  wait_for "the focus on Play after Tab" focused_at "${FOCUS_RING_TOPS[0]}"
   press_key Return
   wait_turn 1 || fail "Enter on the focused Play started no fight"
   send 5
   wait_menu
-  quit_game "Quit after the keys"
+  press_key Up
+  wait_for "the focus on Quit after Up from Play" focused_at "${FOCUS_RING_TOPS[2]}"
+  press_key Return
+  wait_exit
+  expect_exit_status 0 "Enter on the focused Quit"
   next_case
 }
 
