@@ -59,8 +59,7 @@ struct Console_output_buffer : std::streambuf {
   private:
     void write_out() {
         if (write_fd < 0 && pptr() > pbase()) {
-            const int twin = open_nonblocking_twin(STDOUT_FILENO, O_WRONLY);
-            write_fd = twin >= 0 ? twin : STDOUT_FILENO;
+            write_fd = open_nonblocking_twin(STDOUT_FILENO, O_WRONLY);
         }
         const char* next = pbase();
         while (next < pptr() && !output_failed) {

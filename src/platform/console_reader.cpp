@@ -38,8 +38,7 @@ Fill fill(Console_reader& reader) {
         return NOT_YET;
     }
     if (reader.read_fd < 0) {
-        const int twin = open_nonblocking_twin(reader.fd, O_RDONLY);
-        reader.read_fd = twin >= 0 ? twin : reader.fd;
+        reader.read_fd = open_nonblocking_twin(reader.fd, O_RDONLY);
     }
     std::array<char, 65536> chunk{};
     ssize_t count = 0;

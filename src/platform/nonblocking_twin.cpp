@@ -9,9 +9,10 @@
 int open_nonblocking_twin(int fd, int access) {
     struct stat status {};
     if (fstat(fd, &status) != 0 || !(isatty(fd) != 0 || S_ISFIFO(status.st_mode))) {
-        return -1;
+        return fd;
     }
     // Opened again, not duplicated: a duplicate would share the flags it must not change.
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    return open(path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int twin = open(path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return twin >= 0 ? twin : fd;
 }
