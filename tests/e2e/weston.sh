@@ -5,6 +5,8 @@
 # Usage: source "$(dirname "$0")/weston.sh"; on_own_display -screen 0 3840x2160x24;
 # start_weston SCALE; launch_on_wayland [INPUT]; ...
 # shellcheck shell=bash
+# shellcheck source=../../scripts/weston-lib.sh
+source "${ROOT}/scripts/weston-lib.sh"
 
 # weston's size in layout units, where the game's decorated window fits, and where its X window
 # is put (twice as large at scale 2, it fits the test's screen): the pointer leaves it by the
@@ -67,21 +69,9 @@ stop_weston() {
   WESTON_PID=
 }
 
-# scene_graph: what weston shows, surface by surface (weston-debug's scene-graph).
-scene_graph() {
-  WAYLAND_DISPLAY=${WESTON_SOCKET} timeout 20 weston-debug scene-graph 2>/dev/null
-}
-
-# game_view: the line that names the game's toplevel in the scene graph, then its position
-# "LEFT TOP RIGHT BOTTOM".
+# game_view: weston_game_view of the game that runs.
 game_view() {
-  scene_graph | awk -v pid="${GAME_PID}" '
-    found && /position:/ {
-      sub(/.*position: /, ""); gsub(/->|[^0-9-]+/, " "); sub(/^ /, ""); print; exit
-    }
-    index($0, "role xdg_toplevel, PID " pid ",") && /window .Combat Quorvel./ {
-      print; found = 1
-    }'
+  weston_game_view "${WESTON_SOCKET}" "${GAME_PID}"
 }
 
 # surface_found: the game's toplevel is on weston's output; sets SURFACE and TITLE_BAR, the
@@ -93,7 +83,7 @@ surface_found() {
   read -r -a SURFACE <<<"$(sed -n 2p <<<"${view}")"
   [[ ${#SURFACE[@]} == 4 ]] || return 1
   local bar want="${SURFACE[0]} ${SURFACE[2]} ${SURFACE[1]}"
-  bar=$(scene_graph | awk -v pid="${GAME_PID}" -v want="${want}" '
+  bar=$(weston_scene_graph "${WESTON_SOCKET}" | awk -v pid="${GAME_PID}" -v want="${want}" '
     sub_surface && /position:/ {
       sub(/.*position: /, ""); gsub(/->|[^0-9-]+/, " "); sub(/^ /, "")
       split($0, p, " ")
@@ -175,37 +165,7 @@ log_lines() {
   wc -l <"${WESTON_LOG}"
 }
 
-# ping_delays LINE: each ping weston sent from that line of its log on, one a line, "SERIAL MS":
-# how long it took to have the pong of that serial, or "SERIAL none". WAYLAND_DEBUG stamps each
-# message in milliseconds.
+# ping_delays LINE: weston_ping_delays of weston's log, from after that line on.
 ping_delays() {
-  tail -n +"$1" "${WESTON_LOG}" | awk '
-    function serial(line) {
-      sub(/^[^(]*\(/, "", line)
-      sub(/\).*/, "", line)
-      return line
-    }
-    function stamp(line) {
-      sub(/^\[/, "", line)
-      sub(/\].*/, "", line)
-      return line + 0
-    }
-    /^\[[0-9. ]+\] +-> xdg_wm_base@[0-9]+\.ping\(/ {
-      s = serial($0)
-      sent[s] = stamp($0)
-      order[++n] = s
-    }
-    /^\[[0-9. ]+\] xdg_wm_base@[0-9]+\.pong\(/ {
-      answered[serial($0)] = stamp($0)
-    }
-    END {
-      for (i = 1; i <= n; i++) {
-        s = order[i]
-        if (s in answered) {
-          printf "%s %.3f\n", s, answered[s] - sent[s]
-        } else {
-          print s, "none"
-        }
-      }
-    }'
+  weston_ping_delays "${WESTON_LOG}" "$1"
 }
