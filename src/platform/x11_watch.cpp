@@ -1,4 +1,4 @@
-// The game's own X connection: its window found by pid and title, exposures and presses seen.
+// The game's own X connection: its window found by pid and title, its exposures and its end seen.
 #include "platform/x11_watch.h"
 
 #include <cstdlib>
