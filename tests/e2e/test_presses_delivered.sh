@@ -72,22 +72,57 @@ left_handed_case() {
   quit_game "left-handed"
 }
 
+# alt_drag X Y TO_X TO_Y: fluxbox's own binding, Alt and the primary button on a window, pressed
+# at that point of the game's window and released at that point of the screen.
+alt_drag() {
+  xdotool mousemove --window "${WIN}" "$1" "$2" keydown alt mousedown 1
+  sleep 0.1
+  xdotool mousemove "$3" "$4"
+  sleep 0.1
+  xdotool mouseup 1 keyup alt
+}
+
+# dragged_from X Y: the window has moved from there, after an Alt-drag; what it and the keyboard
+# were then is kept for a failure's report.
+dragged_from() {
+  {
+    echo "turns shown: $(turns_shown)"
+    xwininfo -id "${WIN}" | grep -E 'Absolute|Map State'
+    xdotool getmouselocation
+    xmodmap -pm
+  } >"${WORK}/drag-look" 2>&1
+  moved_from "$1" "$2"
+}
+
+# probe_dragged_from X Y: an Alt-drag from the window's empty corner has moved it from there.
+# fluxbox sets its bindings on a window some time after it frames it, so a wait tries again: a
+# press it does not take lands where the menu has no button, and each drag takes the window to
+# the same place, however many a busy fluxbox has still to carry out.
+probe_dragged_from() {
+  alt_drag 10 10 $(($1 + 50)) $(($2 + 40))
+  dragged_from "$1" "$2"
+}
+
 window_manager_case() {
   next_case
   start_window_manager fluxbox
   open_input
   start_game "${INPUT}"
   wait_for "the window in a frame" framed
+  show_on_failure "what the window and the keyboard were after the drag" "${WORK}/drag-look"
   local x y
   x=$(absolute X)
   y=$(absolute Y)
-  # fluxbox's own binding: Alt and the primary button on a window moves it.
-  xdotool mousemove --window "${WIN}" "${PLAY_BUTTON[@]}" keydown alt mousedown 1
-  sleep 0.1
-  xdotool mousemove_relative 40 30
-  sleep 0.1
-  xdotool mouseup 1 keyup alt
-  wait_for "the window moved by fluxbox" moved_from "${x}" "${y}"
+  # A fluxbox that takes no Alt-drag at all on this display leaves nothing to test here.
+  if ! poll_until "fluxbox taking an Alt-drag" probe_dragged_from "${x}" "${y}"; then
+    cat "${WORK}/drag-look" "${WORK}/fluxbox.log"
+    skip "fluxbox moved the window by no Alt-drag from its corner in ${WAIT_LIMIT} s"
+  fi
+  # The drag that matters, with fluxbox's binding known to be in place: from Play.
+  x=$(absolute X)
+  y=$(absolute Y)
+  alt_drag "${PLAY_BUTTON[@]}" $((x + PLAY_BUTTON[0] - 40)) $((y + PLAY_BUTTON[1] - 30))
+  wait_for "the window moved by fluxbox (Alt and a drag from Play)" dragged_from "${x}" "${y}"
   expect_no_fight_after "Alt and a drag from Play under fluxbox" "${FOCUS_RING_TOPS[0]}"
   quit_game "under fluxbox"
 }
