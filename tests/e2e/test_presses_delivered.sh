@@ -104,9 +104,11 @@ probe_dragged_from() {
 }
 
 # moved_or_skip WHAT COMMAND...: polls COMMAND until the window has moved. A fluxbox that takes
-# no Alt-drag on this display leaves nothing to test here: the case is skipped, not failed.
+# no Alt-drag on this display leaves nothing to test here: the case is skipped, not failed,
+# unless a client holds the pointer grabbed, which no client of this test does by then.
 moved_or_skip() {
   poll_until "$@" && return 0
+  "${GRAB_POINTER}" </dev/null >/dev/null || fail "no $1 moved the window: the pointer is held"
   cat "${WORK}/drag-look" "${WORK}/fluxbox.log"
   skip "fluxbox moved the window by no $1 in ${WAIT_LIMIT} s"
 }
