@@ -94,10 +94,10 @@ dragged_from() {
   moved_from "$1" "$2"
 }
 
-# probe_dragged_from X Y: an Alt-drag from the window's empty corner has moved it from there.
-# fluxbox sets its bindings on a window some time after it frames it, so a wait tries again: a
-# press it does not take lands where the menu has no button, and each drag takes the window to
-# the same place, however many a busy fluxbox has still to carry out.
+# probe_dragged_from X Y: an Alt-drag from the window's empty corner, to where that corner was
+# (at X Y) plus (40, 30), has moved the window from there. A drag fluxbox does not take may be
+# tried again: its press lands where the menu has no button, and a drag made once the window
+# has moved leaves it where it is.
 probe_dragged_from() {
   alt_drag 10 10 $(($1 + 50)) $(($2 + 40))
   dragged_from "$1" "$2"
