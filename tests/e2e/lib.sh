@@ -163,20 +163,31 @@ start_game() {
   wait_for "menu in the window" menu_shown
 }
 
-# click X Y [quick]: a click at that point of the window. By default a press held across a few
-# frames, as raylib only sees a button that stays down for a frame; "quick": pressed and released
-# at once, within a frame.
+# hold_button [BUTTON]: a press of that (physical) button, the primary by default, where the
+# pointer is, held across a few frames, as raylib only sees a button that stays down for a frame.
+hold_button() {
+  local button=${1:-1}
+  xdotool mousedown "${button}"
+  sleep 0.1
+  xdotool mouseup "${button}"
+  sleep 0.2
+}
+
+# press_at BUTTON X Y: hold_button of that button at that point of the window.
+press_at() {
+  xdotool mousemove --window "${WIN}" "$2" "$3"
+  sleep 0.05
+  hold_button "$1"
+}
+
+# click X Y [quick]: a click at that point of the window. By default a held press (press_at);
+# "quick": pressed and released at once, within a frame.
 click() {
   if [[ "${3:-}" == quick ]]; then
     xdotool mousemove --window "${WIN}" "$1" "$2" click 1
     return
   fi
-  xdotool mousemove --window "${WIN}" "$1" "$2"
-  sleep 0.05
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-  sleep 0.2
+  press_at 1 "$1" "$2"
 }
 
 # click_play [quick], click_options [quick], click_quit [quick]: a click on that menu button.

@@ -21,16 +21,6 @@ expect_no_fight_after() {
   [[ "$(turns_shown)" == 0 ]] || fail "$1 started a fight"
 }
 
-# press_button BUTTON X Y: a held press of that (physical) button at a point of the window.
-press_button() {
-  xdotool mousemove --window "${WIN}" "$2" "$3"
-  sleep 0.05
-  xdotool mousedown "$1"
-  sleep 0.1
-  xdotool mouseup "$1"
-  sleep 0.2
-}
-
 grabbed() {
   grep -qx grabbed "${WORK}/grab"
 }
@@ -62,9 +52,9 @@ left_handed_case() {
   at_exit xmodmap -e "pointer = 1 2 3"
   open_input
   start_game "${INPUT}"
-  press_button 1 "${PLAY_BUTTON[@]}"
+  press_at 1 "${PLAY_BUTTON[@]}"
   expect_no_fight_after "the secondary button on Play, left-handed" "${FOCUS_RING_TOPS[0]}"
-  press_button 3 "${PLAY_BUTTON[@]}"
+  press_at 3 "${PLAY_BUTTON[@]}"
   wait_turn 1 || fail "the primary button on Play, left-handed, started no fight"
   send 5
   wait_menu

@@ -128,10 +128,7 @@ expect_pings_answered() {
   wait_for "the game's cursor on its surface $1" cursor_set_since "${entered}"
   from=$(log_lines)
   for _ in $(seq "${PING_CLICKS}"); do
-    xdotool mousedown 3
-    sleep 0.1
-    xdotool mouseup 3
-    sleep 0.2
+    hold_button 3
   done
   wait_for "pongs $1" pings_answered "${from}"
   local delays

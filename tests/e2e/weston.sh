@@ -139,10 +139,7 @@ pointer_to() {
 # click_output X Y: a held click at that point of weston's output, in layout units.
 click_output() {
   pointer_to "$(($1 * WESTON_SCALE))" "$(($2 * WESTON_SCALE))"
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-  sleep 0.2
+  hold_button
 }
 
 # click X Y: lib.sh's, for the game on weston: a held click at that point of its surface.
