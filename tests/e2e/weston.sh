@@ -152,8 +152,15 @@ pointer_away() {
   xdotool mousemove "${OUTSIDE_WESTON[@]}"
 }
 
+# title_bar_found: surface_found, and libdecor's title bar is there too: it may come a little
+# after the surface.
+title_bar_found() {
+  surface_found && [[ ${#TITLE_BAR[@]} == 4 ]]
+}
+
 # click_close_button: a held click on the close button libdecor draws at its title bar's right.
 click_close_button() {
+  wait_for "libdecor's title bar on weston" title_bar_found
   click_output "$((TITLE_BAR[2] - 14))" "$((TITLE_BAR[1] + 12))"
 }
 
