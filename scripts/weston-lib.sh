@@ -4,6 +4,16 @@
 # Usage: source scripts/weston-lib.sh
 # shellcheck shell=bash
 
+# weston_launch SOCKET LOG WIDTH HEIGHT [OPTION...]: a weston in the background, on the X server
+# of DISPLAY by its X11 backend, reading no configuration, never idle, and with what its clients
+# say to it (WAYLAND_DEBUG=server) in LOG; $! is its pid.
+weston_launch() {
+  local socket=$1 log=$2 width=$3 height=$4
+  shift 4
+  WAYLAND_DEBUG=server weston --backend=x11-backend.so --no-config --socket="${socket}" --debug \
+    --width="${width}" --height="${height}" --idle-time=0 "$@" >"${log}" 2>&1 &
+}
+
 # weston_scene_graph SOCKET: what the weston on that socket shows, surface by surface.
 weston_scene_graph() {
   WAYLAND_DISPLAY=$1 timeout 20 weston-debug scene-graph 2>/dev/null

@@ -49,10 +49,8 @@ start_weston() {
   WESTON_SCALE=$1
   WESTON_SOCKET="wayland-quorvel-$1"
   WESTON_LOG="${dir}/weston.log"
-  HOME="${dir}/home" XDG_CONFIG_HOME="${dir}/home/.config" WAYLAND_DEBUG=server \
-    weston --backend=x11-backend.so --no-config --socket="${WESTON_SOCKET}" --debug \
-    --width="${WESTON_SIZE[0]}" --height="${WESTON_SIZE[1]}" --scale="$1" --idle-time=0 \
-    >"${WESTON_LOG}" 2>&1 &
+  HOME="${dir}/home" XDG_CONFIG_HOME="${dir}/home/.config" weston_launch "${WESTON_SOCKET}" \
+    "${WESTON_LOG}" "${WESTON_SIZE[@]}" --scale="$1"
   WESTON_PID=$!
   at_exit stop_process "${WESTON_PID}"
   wait_for "weston running" weston_window_found
