@@ -11,6 +11,7 @@ readonly PLAY_BUTTON=(600 300) OPTIONS_BUTTON=(600 360) QUIT_BUTTON=(600 420)
 # The top edge of the keyboard's focus ring round each of them, at x = 600.
 # shellcheck disable=SC2034 # for the tests
 readonly FOCUS_RING_TOPS=(260 338 398)
+readonly FOCUS_RING_WHITE=255,255,255
 # Blue: the Play button, the enemies' panels. Black: the background.
 # shellcheck disable=SC2034 # for the tests
 readonly BLUE=0,121,241 BLACK=0,0,0
@@ -231,6 +232,17 @@ pixel() {
     | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
+# ring_drawn NAME BUTTON: the screenshot shows the focus ring's top edge, white, just above that
+# menu button (0 Play, 1 Options, 2 Quit).
+ring_drawn() {
+  [[ "$(pixel "$1" 600 "${FOCUS_RING_TOPS[$2]}")" == "${FOCUS_RING_WHITE}" ]]
+}
+
+# focus_on BUTTON: the window shows the focus ring on that menu button.
+focus_on() {
+  shot probe 2>/dev/null && ring_drawn probe "$1"
+}
+
 # expect_pixel NAME X Y R,G,B
 expect_pixel() {
   local got
@@ -283,6 +295,11 @@ wait_exit() {
   EXIT_STATUS=0
   wait "${GAME_PID}" || EXIT_STATUS=$?
   GAME_PID=
+}
+
+# expect_no_stderr LABEL: the game wrote nothing on standard error (shown on failure).
+expect_no_stderr() {
+  [[ ! -s "${WORK}/stderr" ]] || fail "$1: the game wrote on standard error"
 }
 
 # expect_exit_status STATUS LABEL: the game that ended ended with STATUS.

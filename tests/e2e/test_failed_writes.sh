@@ -73,7 +73,7 @@ CASES
   wrap_bash default "exec \"${REAL_GAME}\" > >(head -n 3 >/dev/null)"
   play_until_ended
   expect_exit_status $((128 + 13)) "a closed pipe, SIGPIPE at its default"
-  [[ ! -s "${WORK}/stderr" ]] || fail "a closed pipe: standard error: $(cat "${WORK}/stderr")"
+  expect_no_stderr "a closed pipe"
   echo "failed writes: ok"
 }
 

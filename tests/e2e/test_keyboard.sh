@@ -10,9 +10,9 @@ ring_on() {
   local button
   for button in 0 1 2; do
     if [[ "${button}" == "$1" ]]; then
-      [[ "$(pixel probe 600 "${FOCUS_RING_TOPS[button]}")" == 255,255,255 ]] || return 1
+      ring_drawn probe "${button}" || return 1
     else
-      [[ "$(pixel probe 600 "${FOCUS_RING_TOPS[button]}")" != 255,255,255 ]] || return 1
+      ! ring_drawn probe "${button}" || return 1
     fi
   done
 }

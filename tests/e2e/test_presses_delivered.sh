@@ -7,17 +7,11 @@
 # the game has seen the press, and no fight has started.
 source "$(dirname "$0")/lib.sh" "$1"
 
-# ring_on Y: the focus ring's top edge, white, just above the button at that height.
-ring_on() {
-  shot probe 2>/dev/null || return 1
-  [[ "$(pixel probe 600 "$1")" == 255,255,255 ]]
-}
-
-# expect_no_fight_after LABEL RING_Y: Tab moves the focus (to the button whose ring top is at
-# RING_Y); when it shows, the press before it has been seen and started nothing.
+# expect_no_fight_after LABEL BUTTON: Tab moves the focus (to that menu button); when it shows,
+# the press before it has been seen and started nothing.
 expect_no_fight_after() {
   press_key Tab
-  wait_for "the focus ring after $1" ring_on "$2"
+  wait_for "the focus ring after $1" focus_on "$2"
   [[ "$(turns_shown)" == 0 ]] || fail "$1 started a fight"
 }
 
@@ -41,8 +35,7 @@ grab_case() {
   click_play
   exec 8>&- # the grab ends with the grabber
   wait "${grabber}"
-  expect_no_fight_after "a click on Play while another client held the pointer" \
-    "${FOCUS_RING_TOPS[0]}"
+  expect_no_fight_after "a click on Play while another client held the pointer" 0
   quit_game "after the grab"
 }
 
@@ -53,7 +46,7 @@ left_handed_case() {
   open_input
   start_game "${INPUT}"
   press_at 1 "${PLAY_BUTTON[@]}"
-  expect_no_fight_after "the secondary button on Play, left-handed" "${FOCUS_RING_TOPS[0]}"
+  expect_no_fight_after "the secondary button on Play, left-handed" 0
   press_at 3 "${PLAY_BUTTON[@]}"
   wait_turn 1 || fail "the primary button on Play, left-handed, started no fight"
   send 5
@@ -119,7 +112,7 @@ window_manager_case() {
   y=$(absolute Y)
   alt_drag "${PLAY_BUTTON[@]}" $((x + PLAY_BUTTON[0] - 40)) $((y + PLAY_BUTTON[1] - 30))
   moved_or_skip "Alt-drag from Play" dragged_from "${x}" "${y}"
-  expect_no_fight_after "Alt and a drag from Play under fluxbox" "${FOCUS_RING_TOPS[0]}"
+  expect_no_fight_after "Alt and a drag from Play under fluxbox" 0
   quit_game "under fluxbox"
 }
 

@@ -31,11 +31,6 @@ expect_crisp_edges() {
     || fail "the output's row ${1} across Play: colours ${colours}, not black and blue alone"
 }
 
-# expect_no_stderr LABEL: the game wrote nothing on standard error.
-expect_no_stderr() {
-  [[ ! -s "${WORK}/stderr" ]] || fail "$1: the game wrote on standard error"
-}
-
 # at_scale: on weston's output scale, the surface's size, the menu drawn, Play and Quit clicked
 # where drawn.
 at_scale() {
@@ -175,25 +170,20 @@ close_during_fight() {
   next_case
 }
 
-# focused_at Y: the focus ring's top edge, white, just above the button at that height.
-focused_at() {
-  shot probe 2>/dev/null && [[ "$(pixel probe 600 "$1")" == 255,255,255 ]]
-}
-
 # keyboard: no focus before a key; Tab puts it on Play, and Enter plays; back at the menu, Up
 # takes it round to Quit, and Enter quits.
 keyboard() {
   open_input
   start_on_wayland "${INPUT}"
-  ! focused_at "${FOCUS_RING_TOPS[0]}" || fail "a focus drawn before any key"
+  ! focus_on 0 || fail "a focus drawn before any key"
   press_key Tab
-  wait_for "the focus on Play after Tab" focused_at "${FOCUS_RING_TOPS[0]}"
+  wait_for "the focus on Play after Tab" focus_on 0
   press_key Return
   wait_turn 1 || fail "Enter on the focused Play started no fight"
   send 5
   wait_menu
   press_key Up
-  wait_for "the focus on Quit after Up from Play" focused_at "${FOCUS_RING_TOPS[2]}"
+  wait_for "the focus on Quit after Up from Play" focus_on 2
   press_key Return
   wait_exit
   expect_exit_status 0 "Enter on the focused Quit"

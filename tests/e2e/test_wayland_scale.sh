@@ -144,7 +144,7 @@ main() {
   click_game 2 "${QUIT_BUTTON[@]}"
   wait_exit
   expect_exit_status 0 "Quit at scale 2"
-  [[ ! -s "${WORK}/stderr" ]] || fail "the game wrote on standard error: $(cat "${WORK}/stderr")"
+  expect_no_stderr "Quit at scale 2"
   echo "wayland scale: ok"
 }
 
