@@ -1,6 +1,7 @@
 # What every script of the checkout and every shell test shares: the checkout's root, messages
-# named after the script, its usage from its own header, commands run at its end and a scratch
-# folder removed then. Sourced, never run: source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# named after the script, its usage from its own header, commands run at its end, a scratch
+# folder removed then, and a process's wake-ups counted.
+# Sourced, never run: source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # A script may set SCRIPT_NAME before, for messages named otherwise than after its file.
 # shellcheck shell=bash
 
@@ -77,6 +78,13 @@ make_scratch() {
   [[ -z "${SCRATCH}" ]] || return 0
   SCRATCH=$(mktemp -d)
   at_exit rm -rf "${SCRATCH}"
+}
+
+# voluntary_switches PID: how often that process's threads have gone to sleep of their own accord
+# so far: one for each wake-up.
+voluntary_switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null \
+    | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
 }
 
 # shell_files: the checkout's shell files, each path relative to ROOT and ended by a NUL byte:

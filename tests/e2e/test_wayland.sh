@@ -67,12 +67,6 @@ identity() {
   next_case
 }
 
-# voluntary_switches PID: how often the game's threads have gone to sleep so far.
-voluntary_switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null \
-    | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
-}
-
 # expect_asleep WHERE: the game's threads do not wake once in SLEEP_SECONDS.
 expect_asleep() {
   local before after
