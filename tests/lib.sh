@@ -10,6 +10,7 @@ QUORVEL_TESTS_LIB_LOADED=1
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
 _SHOWN_ON_FAILURE=()
+_DESCRIBED_ON_FAILURE=()
 
 # show_on_failure LABEL FILE: a failure from now on shows that file under LABEL, if it is not
 # empty then.
@@ -17,8 +18,14 @@ show_on_failure() {
   _SHOWN_ON_FAILURE+=("$1" "$2")
 }
 
-# fail MESSAGE [LOG]: names what failed, shows LOG and the files of show_on_failure, and ends the
-# test with status 1.
+# describe_on_failure LABEL COMMAND: a failure from now on shows what COMMAND (one word: a
+# function, say) prints then, under LABEL: what no file kept, such as the windows on a screen.
+describe_on_failure() {
+  _DESCRIBED_ON_FAILURE+=("$1" "$2")
+}
+
+# fail MESSAGE [LOG]: names what failed, shows LOG, the files of show_on_failure and what
+# describe_on_failure's commands print, and ends the test with status 1.
 fail() {
   echo "FAIL: $1" >&2
   [[ -z "${2:-}" ]] || cat "$2" >&2
@@ -28,6 +35,10 @@ fail() {
       echo "--- ${_SHOWN_ON_FAILURE[i]}:" >&2
       cat "${_SHOWN_ON_FAILURE[i + 1]}" >&2
     fi
+  done
+  for ((i = 0; i < ${#_DESCRIBED_ON_FAILURE[@]}; i += 2)); do
+    echo "--- ${_DESCRIBED_ON_FAILURE[i]}:" >&2
+    "${_DESCRIBED_ON_FAILURE[i + 1]}" >&2 2>&1 || true
   done
   exit 1
 }

@@ -39,6 +39,7 @@ e2e_setup() {
   show_on_failure "game stderr" "${WORK}/stderr"
   show_on_failure "the last look for the menu (a pixel of Play, or why no screenshot)" \
     "${WORK}/menu-look"
+  describe_on_failure "the windows on the display, bottom to top" windows_on_display
   at_exit stop_game
 }
 
@@ -110,6 +111,21 @@ wm_ready() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# windows_on_display: the named windows on the test's display, bottom to top, each with its
+# geometry: the window manager's list when one runs, otherwise the screen's own windows.
+windows_on_display() {
+  local stacking id
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | tr -d ,)
+  if [[ -z "${stacking}" ]]; then
+    xwininfo -root -children 2>/dev/null | grep -E '^ +0x[0-9a-f]+ "'
+    return
+  fi
+  for id in ${stacking}; do
+    echo "${id} \"$(xdotool getwindowname "${id}" 2>/dev/null || true)\"" \
+      "$(xwininfo -id "${id}" 2>/dev/null | sed -n 's/^ *-geometry //p')"
+  done
+}
+
 # start_window_manager COMMAND...: a real window manager on the test's display, its log in WORK,
 # ended with the test; returns once it runs. Its home is the test's own: fluxbox writes its first
 # configuration there, and two tests starting it at once in one home would read each other's
@@ -117,6 +133,14 @@ wm_ready() {
 start_window_manager() {
   local home="${SCRATCH}/$1-home"
   mkdir -p "${home}"
+  # fluxbox's style sets a wallpaper with whichever setter it finds, ImageMagick's display here,
+  # which fails on this server; fbsetbg then puts a message window over the middle of the
+  # screen, where the game's buttons are, and above the game's window whenever fluxbox has not
+  # given the game the focus yet.
+  if [[ "$1" == fluxbox ]]; then
+    mkdir -p "${home}/.fluxbox"
+    echo "background: none" >"${home}/.fluxbox/overlay"
+  fi
   HOME="${home}" XDG_CONFIG_HOME="${home}/.config" XDG_CACHE_HOME="${home}/.cache" \
     "$@" >"${WORK}/$1.log" 2>&1 &
   at_exit stop_process "$!"

@@ -86,16 +86,6 @@ probe_dragged_from() {
   dragged_from "$1" "$2"
 }
 
-# moved_or_skip WHAT COMMAND...: polls COMMAND until the window has moved. A fluxbox that takes
-# no Alt-drag on this display leaves nothing to test here: the case is skipped, not failed,
-# unless a client holds the pointer grabbed, which no client of this test does by then.
-moved_or_skip() {
-  poll_until "$@" && return 0
-  "${GRAB_POINTER}" </dev/null >/dev/null || fail "no $1 moved the window: the pointer is held"
-  cat "${WORK}/drag-look" "${WORK}/fluxbox.log"
-  skip "fluxbox moved the window by no $1 in ${WAIT_LIMIT} s"
-}
-
 window_manager_case() {
   next_case
   start_window_manager fluxbox
@@ -106,12 +96,12 @@ window_manager_case() {
   local x y
   x=$(absolute X)
   y=$(absolute Y)
-  moved_or_skip "Alt-drag from its corner" probe_dragged_from "${x}" "${y}"
+  wait_for "the window moved by an Alt-drag from its corner" probe_dragged_from "${x}" "${y}"
   # The drag that matters, with fluxbox's binding known to be in place: from Play, and back.
   x=$(absolute X)
   y=$(absolute Y)
   alt_drag "${PLAY_BUTTON[@]}" $((x + PLAY_BUTTON[0] - 40)) $((y + PLAY_BUTTON[1] - 30))
-  moved_or_skip "Alt-drag from Play" dragged_from "${x}" "${y}"
+  wait_for "the window moved by an Alt-drag from Play" dragged_from "${x}" "${y}"
   expect_no_fight_after "Alt and a drag from Play under fluxbox" 0
   quit_game "under fluxbox"
 }
