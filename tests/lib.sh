@@ -38,7 +38,7 @@ fail() {
   done
   for ((i = 0; i < ${#_DESCRIBED_ON_FAILURE[@]}; i += 2)); do
     echo "--- ${_DESCRIBED_ON_FAILURE[i]}:" >&2
-    "${_DESCRIBED_ON_FAILURE[i + 1]}" >&2 2>&1 || true
+    "${_DESCRIBED_ON_FAILURE[i + 1]}" >&2 || true
   done
   exit 1
 }

@@ -68,21 +68,16 @@ next_case() {
   rm -rf "${WORK:?}"/*
 }
 
-# poll_until WHAT COMMAND...: polls COMMAND until it succeeds, for at most WAIT_LIMIT seconds,
-# after which it returns 1. Fails, naming WHAT, when the game (if started) ends first.
-poll_until() {
+# wait_for WHAT COMMAND...: polls COMMAND until it succeeds. Fails, naming WHAT, when the game
+# (if started) ends first or after WAIT_LIMIT seconds.
+wait_for() {
   local what=$1 deadline=$((SECONDS + WAIT_LIMIT))
   shift
   until "$@"; do
     [[ -z "${GAME_PID}" ]] || expect_running "while waiting for ${what}"
-    [[ "${SECONDS}" -lt "${deadline}" ]] || return 1
+    [[ "${SECONDS}" -lt "${deadline}" ]] || fail "no ${what} after ${WAIT_LIMIT} s"
     sleep 0.05
   done
-}
-
-# wait_for WHAT COMMAND...: poll_until, failing, naming WHAT, at the limit.
-wait_for() {
-  poll_until "$@" || fail "no $1 after ${WAIT_LIMIT} s"
 }
 
 # wrap_game NAME COMMAND: GAME becomes a script that runs the shell COMMAND with exec, which

@@ -65,25 +65,13 @@ alt_drag() {
   xdotool mouseup 1 keyup alt
 }
 
-# dragged_from X Y: the window has moved from there, after an Alt-drag; what it and the keyboard
-# were then is kept for a failure's report.
-dragged_from() {
-  {
-    echo "turns shown: $(turns_shown)"
-    xwininfo -id "${WIN}" | grep -E 'Absolute|Map State'
-    xdotool getmouselocation
-    xmodmap -pm -pp
-  } >"${WORK}/drag-look" 2>&1
-  moved_from "$1" "$2"
-}
-
-# probe_dragged_from X Y: an Alt-drag from the window's empty corner, to where that corner was
+# dragged_from_corner X Y: an Alt-drag from the window's empty corner, to where that corner was
 # (at X Y) plus (40, 30), has moved the window from there. A drag fluxbox does not take may be
 # tried again: its press lands where the menu has no button, and a drag made once the window
 # has moved leaves it where it is.
-probe_dragged_from() {
+dragged_from_corner() {
   alt_drag 10 10 $(($1 + 50)) $(($2 + 40))
-  dragged_from "$1" "$2"
+  moved_from "$1" "$2"
 }
 
 window_manager_case() {
@@ -92,16 +80,15 @@ window_manager_case() {
   open_input
   start_game "${INPUT}"
   wait_for "the window in a frame" framed
-  show_on_failure "what the window and the keyboard were after the drag" "${WORK}/drag-look"
   local x y
   x=$(absolute X)
   y=$(absolute Y)
-  wait_for "the window moved by an Alt-drag from its corner" probe_dragged_from "${x}" "${y}"
+  wait_for "the window moved by an Alt-drag from its corner" dragged_from_corner "${x}" "${y}"
   # The drag that matters, with fluxbox's binding known to be in place: from Play, and back.
   x=$(absolute X)
   y=$(absolute Y)
   alt_drag "${PLAY_BUTTON[@]}" $((x + PLAY_BUTTON[0] - 40)) $((y + PLAY_BUTTON[1] - 30))
-  wait_for "the window moved by an Alt-drag from Play" dragged_from "${x}" "${y}"
+  wait_for "the window moved by an Alt-drag from Play" moved_from "${x}" "${y}"
   expect_no_fight_after "Alt and a drag from Play under fluxbox" 0
   quit_game "under fluxbox"
 }
