@@ -75,7 +75,7 @@ wait_for() {
   shift
   until "$@"; do
     [[ -z "${GAME_PID}" ]] || expect_running "while waiting for ${what}"
-    [[ "${SECONDS}" -lt "${deadline}" ]] || fail "no ${what} after ${WAIT_LIMIT} s"
+    [[ "${SECONDS}" -lt "${deadline}" ]] || fail "waited ${WAIT_LIMIT} s for ${what}: not seen"
     sleep 0.05
   done
 }
@@ -366,7 +366,7 @@ turn_or_menu() {
 }
 
 wait_turn() {
-  wait_for "turn $1 nor the menu" turn_or_menu "$1"
+  wait_for "turn $1 or the menu" turn_or_menu "$1"
   turn_reached "$1" || return 1
   sleep 0.3 # the prompt is printed just before the game reads: let it reach the read
 }

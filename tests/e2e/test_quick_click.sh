@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 # The menu stays on screen until the game has seen the click: wait for the fight's own turn.
 wait_fight_turn() {
-  wait_for "turn $1: quick click $1 on Play started no fight" turn_reached "$1"
+  wait_for "the fight that quick click $1 on Play starts" turn_reached "$1"
 }
 
 main() {

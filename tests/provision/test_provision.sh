@@ -163,7 +163,7 @@ sudo_refused() {
   provision test SUDO=refuse
   expect_status 1
   local refused="provision: error: sudo was refused: install these packages as root:"
-  printf '%s\n' "provision: the test mode needs what this machine lacks: CMake; xdotool" \
+  printf '%s\n' "provision: the test mode needs what this machine lacks:" "  CMake" "  xdotool" \
     "provision: installing with dnf, as root: cmake xdotool" "sudo: a password is required" \
     "${refused} dnf install -y cmake xdotool" | cmp -s - "${WORK}/out" \
     || fail "${CASE}: expected what is installed and why, then the refusal naming every package"
