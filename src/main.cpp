@@ -119,6 +119,11 @@ int main(int argc, char** argv) {
     while (running && !close_requested()) {
         handle_menu(buttons, player, roster, running, screen_size);
         handle_menu_keys(buttons, focus, player, roster, running, screen_size);
+        // A window closed or destroyed during a fight ends the game with no more frames: a
+        // destroyed one has nothing left to draw on.
+        if (close_requested()) {
+            break;
+        }
 
         BeginDrawing();
         ClearBackground(BLACK);
