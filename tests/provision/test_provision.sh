@@ -48,6 +48,8 @@ make_path() {
     ln -s /usr/bin/dpkg-deb /usr/bin/dpkg-shlibdeps "${BIN}"/
     stand_in dpkg-query '[[ " ${UNINSTALLED} " == *" ${!#} "* ]] || printf "install ok installed"'
   fi
+  # Root, whoever runs the test: not_root makes a case run as a user.
+  stand_in id 'echo 0'
   stand_in sudo 'echo "sudo $*" >>"${RECORD}"' \
     '[[ "${SUDO:-}" != refuse ]] || { echo "sudo: a password is required" >&2; exit 1; }' \
     'while [[ $1 == -* ]]; do shift; done' 'exec "$@"'
