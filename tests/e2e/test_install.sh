@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix gives a game that starts like the built one, with its
-# desktop entry and its icon.
+# desktop entry and its icons.
 source "$(dirname "$0")/lib.sh" "$1"
 
 main() {
@@ -19,6 +19,8 @@ main() {
   icon="${prefix}/share/icons/hicolor/256x256/apps/combat-quorvel.png"
   identify -format '%m %wx%h' "${icon}" 2>/dev/null | grep -qx 'PNG 256x256' \
     || fail "no 256x256 PNG icon"
+  [[ -f "${prefix}/share/icons/hicolor/scalable/apps/combat-quorvel.svg" ]] \
+    || fail "no scalable icon"
   zcat "${prefix}/share/man/man6/combat_quorvel.6.gz" 2>/dev/null \
     | grep -q '^\.TH COMBAT_QUORVEL 6 ' || fail "no manual page in section 6"
   compgen -G "${prefix}/share/metainfo/*.metainfo.xml" >/dev/null \

@@ -10,6 +10,8 @@ source "$(dirname "$0")/../lib.sh"
 VERSION=
 DEB=
 UNPACKED= # the package's tree
+# The icons' sizes, in pixels, beside the scalable one.
+readonly ICON_SIZES='16 22 24 32 48 64 128 256 512'
 
 # field NAME: that field of the package's control file.
 field() {
@@ -59,8 +61,13 @@ expect_files() {
     '-rw-r--r-- ./usr/share/man/man6/combat_quorvel.6.gz'; do
     grep -qxF -- "${line}" "${SCRATCH}/deb.list" || fail "package lacks: ${line}"
   done
-  grep -qE '^-rw-r--r-- \./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/combat-quorvel\.png$' \
-    "${SCRATCH}/deb.list" || fail "package lacks the icon"
+  local size
+  for size in ${ICON_SIZES}; do
+    line="-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/combat-quorvel.png"
+    grep -qxF -- "${line}" "${SCRATCH}/deb.list" || fail "package lacks the ${size} pixel icon"
+  done
+  line='-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/combat-quorvel.svg'
+  grep -qxF -- "${line}" "${SCRATCH}/deb.list" || fail "package lacks the scalable icon"
   if grep -v -e '^drwxr-xr-x ' -e '^-rw-r--r-- ' -e '^-rwxr-xr-x ./usr/games/' \
     "${SCRATCH}/deb.list"; then
     fail "unexpected permissions (above)"
@@ -75,6 +82,46 @@ expect_files() {
     || fail "changelog is not for ${VERSION}"
   file "${UNPACKED}/usr/games/combat_quorvel" | grep -q ', stripped' \
     || fail "the game is not stripped"
+}
+
+# differing_off_edges A B: how many pixels of two pictures of one size differ (by more than 10 %,
+# both on white), leaving out those within two pixels of an edge of A's shapes: a scalable
+# picture's render smooths its edges where a PNG drawn in code has whole pixels.
+differing_off_edges() {
+  local a="${SCRATCH}/compare-a.png" b="${SCRATCH}/compare-b.png"
+  convert "$1" -background white -flatten "${a}"
+  convert "$2" -background white -flatten "${b}"
+  compare -fuzz 10% "${a}" "${b}" -compose src -highlight-color white -lowlight-color black \
+    "${SCRATCH}/differing.png" 2>/dev/null || true
+  convert "${a}" -morphology Edge Square:1 -colorspace gray -threshold 0 \
+    -morphology Dilate Square:1 -negate "${SCRATCH}/off-edges.png"
+  convert "${SCRATCH}/differing.png" "${SCRATCH}/off-edges.png" -compose multiply -composite \
+    -colorspace gray -threshold 50% -format '%[fx:round(mean*w*h)]' info:
+}
+
+# expect_icons: each PNG is of its size, and the scalable icon is an SVG that librsvg (what
+# desktops draw SVG icons with) renders as the same picture as the PNGs of 256 and 512 pixels.
+# Away from the shapes' edges the pictures are alike to the pixel (a shape missing, moved or of
+# another colour differs by hundreds); a few pixels are allowed for another renderer's smoothing.
+expect_icons() {
+  local icons="${UNPACKED}/usr/share/icons/hicolor" size got differing
+  for size in ${ICON_SIZES}; do
+    got=$(identify -format '%m %wx%h' "${icons}/${size}x${size}/apps/combat-quorvel.png")
+    [[ "${got}" == "PNG ${size}x${size}" ]] || fail "the ${size} pixel icon is ${got}"
+  done
+  command -v rsvg-convert >/dev/null || fail "no rsvg-convert here (scripts/provision test)"
+  for size in 256 512; do
+    rsvg-convert -w "${size}" -h "${size}" -o "${SCRATCH}/scalable.png" \
+      "${icons}/scalable/apps/combat-quorvel.svg" 2>"${SCRATCH}/rsvg.log" \
+      || fail "rsvg-convert cannot render the scalable icon" "${SCRATCH}/rsvg.log"
+    got=$(identify -format '%m %wx%h' "${SCRATCH}/scalable.png")
+    [[ "${got}" == "PNG ${size}x${size}" ]] || fail "the scalable icon rendered as ${got}"
+    differing=$(differing_off_edges "${icons}/${size}x${size}/apps/combat-quorvel.png" \
+      "${SCRATCH}/scalable.png")
+    [[ "${differing}" =~ ^[0-9]+$ ]] || fail "no count of differing pixels: ${differing}"
+    ((differing <= size / 16)) \
+      || fail "the scalable icon at ${size} pixels differs from the PNG in ${differing} pixels"
+  done
 }
 
 # expect_desktop_files: the desktop entry and the software centre's metadata, valid, for this
@@ -148,6 +195,7 @@ main() {
   UNPACKED="${SCRATCH}/deb"
   dpkg-deb -x "${DEB}" "${UNPACKED}"
   expect_files
+  expect_icons
   expect_desktop_files
   expect_manual_page
   expect_tarball "${dir}/${name}.tar.gz"
