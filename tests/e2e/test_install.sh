@@ -13,7 +13,7 @@ main() {
   entry="${prefix}/share/applications/combat-quorvel.desktop"
   [[ -f "${entry}" ]] || fail "no desktop entry"
   for line in '[Desktop Entry]' 'Type=Application' 'Name=Combat Quorvel' 'Exec=combat_quorvel' \
-    'Icon=combat-quorvel' 'Terminal=true' 'Categories=Game;'; do
+    'Icon=combat-quorvel' 'Terminal=true' 'Categories=Game;RolePlaying;StrategyGame;'; do
     grep -qxF "${line}" "${entry}" || fail "desktop entry lacks: ${line}"
   done
   icon="${prefix}/share/icons/hicolor/256x256/apps/combat-quorvel.png"
