@@ -29,23 +29,56 @@ void draw_diamond(Image& image, Vector2 centre, float half_width, float half_hei
     ImageDrawTriangle(&image, left, bottom, right, color);
 }
 
-} // namespace
-
-Image create_game_icon(int size) {
-    // Drawn on a 256-unit grid, scaled to the size asked for.
+// One shape drawn at a size: squares, rectangles and circles on whole pixels, diamonds and
+// triangles where the grid's units fall.
+void draw_shape(Image& image, const Icon_shape& shape, int size) {
     const auto at = [size](float units) { return units * static_cast<float>(size) / 256.0f; };
     const auto px = [&at](float units) { return static_cast<int>(std::lround(at(units))); };
+    const std::array<float, 6>& v = shape.values;
+    switch (shape.kind) {
+    case Icon_shape_kind::rounded_square:
+        draw_rounded_rectangle(image, px(v[0]), px(v[1]), px(v[2]), px(v[3]), shape.color);
+        break;
+    case Icon_shape_kind::rectangle:
+        ImageDrawRectangle(&image, px(v[0]), px(v[1]), px(v[2]), px(v[3]), shape.color);
+        break;
+    case Icon_shape_kind::diamond:
+        draw_diamond(image, {at(v[0]), at(v[1])}, at(v[2]), at(v[3]), shape.color);
+        break;
+    case Icon_shape_kind::circle:
+        ImageDrawCircle(&image, px(v[0]), px(v[1]), px(v[2]), shape.color);
+        break;
+    case Icon_shape_kind::triangle:
+        ImageDrawTriangle(&image, {at(v[0]), at(v[1])}, {at(v[2]), at(v[3])}, {at(v[4]), at(v[5])},
+                          shape.color);
+        break;
+    }
+}
+
+} // namespace
+
+const std::vector<Icon_shape>& game_icon_shapes() {
+    using Kind = Icon_shape_kind;
+    static const std::vector<Icon_shape> shapes{
+        {Kind::rounded_square, BLUE, {8, 8, 240, 40}}, // the frame
+        {Kind::rounded_square, BLACK, {20, 20, 216, 28}},
+        {Kind::rectangle, GRAY, {120, 120, 16, 104}}, // the staff
+        {Kind::diamond, WHITE, {128, 88, 46, 62}},    // the crystal
+        {Kind::diamond, BLUE, {128, 88, 34, 48}},
+        {Kind::circle, RED, {60, 168, 26}}, // the fire ball
+        {Kind::circle, YELLOW, {60, 168, 13}},
+        // The bolt: two strokes that overlap at its bend.
+        {Kind::triangle, YELLOW, {206, 112, 172, 170, 204, 160}},
+        {Kind::triangle, YELLOW, {190, 150, 226, 150, 178, 222}},
+    };
+    return shapes;
+}
+
+Image create_game_icon(int size) {
     Image icon = GenImageColor(size, size, BLANK);
-    draw_rounded_rectangle(icon, px(8), px(8), px(240), px(40), BLUE);
-    draw_rounded_rectangle(icon, px(20), px(20), px(216), px(28), BLACK);
-    ImageDrawRectangle(&icon, px(120), px(120), px(16), px(104), GRAY); // the staff
-    draw_diamond(icon, {at(128), at(88)}, at(46), at(62), WHITE);       // the crystal
-    draw_diamond(icon, {at(128), at(88)}, at(34), at(48), BLUE);
-    ImageDrawCircle(&icon, px(60), px(168), px(26), RED); // the fire ball
-    ImageDrawCircle(&icon, px(60), px(168), px(13), YELLOW);
-    // The bolt: two strokes that overlap at its bend.
-    ImageDrawTriangle(&icon, {at(206), at(112)}, {at(172), at(170)}, {at(204), at(160)}, YELLOW);
-    ImageDrawTriangle(&icon, {at(190), at(150)}, {at(226), at(150)}, {at(178), at(222)}, YELLOW);
+    for (const Icon_shape& shape : game_icon_shapes()) {
+        draw_shape(icon, shape, size);
+    }
     return icon;
 }
 

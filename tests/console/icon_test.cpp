@@ -2,6 +2,11 @@
 // field and the crystal where the picture puts them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "colours.h"
 #include "platform/icon.h"
 #include "raylib.h"
@@ -36,4 +41,32 @@ TEST(Game_icon, Is_the_same_picture_at_every_size) {
         expect_colour(pixel(icon, 60, 168), YELLOW, size, "fire ball's heart");
         UnloadImage(icon);
     }
+}
+
+// The scalable icon is written from the same shapes: one element each, in the same order and
+// colours, on the 256-unit grid.
+TEST(Game_icon, Scalable_picture_has_the_same_shapes) {
+    const std::string svg = game_icon_svg();
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+    EXPECT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos);
+    std::vector<std::string> elements;
+    std::istringstream lines(svg);
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* kind : {"  <rect ", "  <polygon ", "  <circle "}) {
+            if (line.rfind(kind, 0) == 0) {
+                elements.push_back(line);
+            }
+        }
+    }
+    const std::vector<Icon_shape>& shapes = game_icon_shapes();
+    ASSERT_EQ(elements.size(), shapes.size()) << svg;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        char fill[32];
+        std::snprintf(fill, sizeof fill, "fill=\"#%02x%02x%02x\"", shapes[i].color.r,
+                      shapes[i].color.g, shapes[i].color.b);
+        EXPECT_NE(elements[i].find(fill), std::string::npos) << elements[i];
+    }
+    EXPECT_NE(elements.front().find("<rect x=\"8\" y=\"8\" width=\"240\" height=\"240\" rx=\"40\""),
+              std::string::npos)
+        << elements.front();
 }

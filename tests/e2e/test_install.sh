@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix gives a game that starts like the built one, with its
-# desktop entry and its icon.
+# desktop entry and its icons.
 source "$(dirname "$0")/lib.sh" "$1"
 
 main() {
@@ -13,12 +13,14 @@ main() {
   entry="${prefix}/share/applications/combat-quorvel.desktop"
   [[ -f "${entry}" ]] || fail "no desktop entry"
   for line in '[Desktop Entry]' 'Type=Application' 'Name=Combat Quorvel' 'Exec=combat_quorvel' \
-    'Icon=combat-quorvel' 'Terminal=true' 'Categories=Game;'; do
+    'Icon=combat-quorvel' 'Terminal=true' 'Categories=Game;RolePlaying;StrategyGame;'; do
     grep -qxF "${line}" "${entry}" || fail "desktop entry lacks: ${line}"
   done
   icon="${prefix}/share/icons/hicolor/256x256/apps/combat-quorvel.png"
   identify -format '%m %wx%h' "${icon}" 2>/dev/null | grep -qx 'PNG 256x256' \
     || fail "no 256x256 PNG icon"
+  [[ -f "${prefix}/share/icons/hicolor/scalable/apps/combat-quorvel.svg" ]] \
+    || fail "no scalable icon"
   zcat "${prefix}/share/man/man6/combat_quorvel.6.gz" 2>/dev/null \
     | grep -q '^\.TH COMBAT_QUORVEL 6 ' || fail "no manual page in section 6"
   compgen -G "${prefix}/share/metainfo/*.metainfo.xml" >/dev/null \

@@ -10,6 +10,15 @@ source "$(dirname "$0")/../lib.sh"
 VERSION=
 DEB=
 UNPACKED= # the package's tree
+# The one reason AppStream may fail the metadata: no home page, which the project has not (a
+# packager who has one gives it to CMake, QUORVEL_HOMEPAGE, and the reason goes). AppStream 1.0
+# and later fail metadata without one.
+readonly NO_HOMEPAGE=url-homepage-missing
+# The icons' sizes, in pixels, beside the scalable one.
+readonly ICON_SIZES='16 22 24 32 48 64 128 256 512'
+# lintian said its AppStream check failed (appstream-metadata-validation-failed): its reason is
+# then read from appstreamcli itself.
+LINTIAN_APPSTREAM_FAILED=
 
 # field NAME: that field of the package's control file.
 field() {
@@ -59,8 +68,13 @@ expect_files() {
     '-rw-r--r-- ./usr/share/man/man6/combat_quorvel.6.gz'; do
     grep -qxF -- "${line}" "${SCRATCH}/deb.list" || fail "package lacks: ${line}"
   done
-  grep -qE '^-rw-r--r-- \./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/combat-quorvel\.png$' \
-    "${SCRATCH}/deb.list" || fail "package lacks the icon"
+  local size
+  for size in ${ICON_SIZES}; do
+    line="-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/combat-quorvel.png"
+    grep -qxF -- "${line}" "${SCRATCH}/deb.list" || fail "package lacks the ${size} pixel icon"
+  done
+  line='-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/combat-quorvel.svg'
+  grep -qxF -- "${line}" "${SCRATCH}/deb.list" || fail "package lacks the scalable icon"
   if grep -v -e '^drwxr-xr-x ' -e '^-rw-r--r-- ' -e '^-rwxr-xr-x ./usr/games/' \
     "${SCRATCH}/deb.list"; then
     fail "unexpected permissions (above)"
@@ -75,6 +89,66 @@ expect_files() {
     || fail "changelog is not for ${VERSION}"
   file "${UNPACKED}/usr/games/combat_quorvel" | grep -q ', stripped' \
     || fail "the game is not stripped"
+}
+
+# differing_off_edges A B: how many pixels of two pictures of one size differ (by more than 10 %,
+# both on white), leaving out those within two pixels of an edge of A's shapes: a scalable
+# picture's render smooths its edges where a PNG drawn in code has whole pixels.
+differing_off_edges() {
+  local a="${SCRATCH}/compare-a.png" b="${SCRATCH}/compare-b.png"
+  convert "$1" -background white -flatten "${a}"
+  convert "$2" -background white -flatten "${b}"
+  compare -fuzz 10% "${a}" "${b}" -compose src -highlight-color white -lowlight-color black \
+    "${SCRATCH}/differing.png" 2>/dev/null || true
+  convert "${a}" -morphology Edge Square:1 -colorspace gray -threshold 0 \
+    -morphology Dilate Square:1 -negate "${SCRATCH}/off-edges.png"
+  convert "${SCRATCH}/differing.png" "${SCRATCH}/off-edges.png" -compose multiply -composite \
+    -colorspace gray -threshold 50% -format '%[fx:round(mean*w*h)]' info:
+}
+
+# expect_icons: each PNG is of its size, and the scalable icon is an SVG that librsvg (what
+# desktops draw SVG icons with) renders as the same picture as the PNGs of 256 and 512 pixels.
+# Away from the shapes' edges the pictures are alike to the pixel (a shape missing, moved or of
+# another colour differs by hundreds); a few pixels are allowed for another renderer's smoothing.
+expect_icons() {
+  local icons="${UNPACKED}/usr/share/icons/hicolor" size got differing
+  for size in ${ICON_SIZES}; do
+    got=$(identify -format '%m %wx%h' "${icons}/${size}x${size}/apps/combat-quorvel.png")
+    [[ "${got}" == "PNG ${size}x${size}" ]] || fail "the ${size} pixel icon is ${got}"
+  done
+  command -v rsvg-convert >/dev/null || fail "no rsvg-convert here (scripts/provision test)"
+  for size in 256 512; do
+    rsvg-convert -w "${size}" -h "${size}" -o "${SCRATCH}/scalable.png" \
+      "${icons}/scalable/apps/combat-quorvel.svg" 2>"${SCRATCH}/rsvg.log" \
+      || fail "rsvg-convert cannot render the scalable icon" "${SCRATCH}/rsvg.log"
+    got=$(identify -format '%m %wx%h' "${SCRATCH}/scalable.png")
+    [[ "${got}" == "PNG ${size}x${size}" ]] || fail "the scalable icon rendered as ${got}"
+    differing=$(differing_off_edges "${icons}/${size}x${size}/apps/combat-quorvel.png" \
+      "${SCRATCH}/scalable.png")
+    [[ "${differing}" =~ ^[0-9]+$ ]] || fail "no count of differing pixels: ${differing}"
+    ((differing <= size / 16)) \
+      || fail "the scalable icon at ${size} pixels differs from the PNG in ${differing} pixels"
+  done
+}
+
+# appstream_failures REPORT: the tags of what fails AppStream's validation in appstreamcli's
+# report (errors and warnings: "W: ID:LINE: TAG", indented under each file's name in a tree's
+# report; infos and pedantic notes fail nothing), one a line.
+appstream_failures() {
+  sed -nE 's/^ *[EW]: [^ ]*: ([a-zA-Z0-9_-]+).*/\1/p' "$1" | sort -u
+}
+
+# expect_no_failure_but_homepage WHAT REPORT STATUS: appstreamcli, ending with STATUS, passed the
+# metadata, or failed it for the missing homepage alone.
+expect_no_failure_but_homepage() {
+  local what=$1 report=$2 status=$3 failures
+  failures=$(appstream_failures "${report}")
+  if [[ "${status}" == 0 ]]; then
+    [[ -z "${failures}" ]] || fail "${what} passed the metadata with: ${failures}" "${report}"
+  else
+    [[ "${failures}" == "${NO_HOMEPAGE}" ]] \
+      || fail "${what} failed the metadata for more than ${NO_HOMEPAGE}" "${report}"
+  fi
 }
 
 # expect_desktop_files: the desktop entry and the software centre's metadata, valid, for this
@@ -92,10 +166,34 @@ expect_desktop_files() {
   id=$(sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "${metainfo}")
   [[ "$(basename "${metainfo}")" == "${id}.metainfo.xml" ]] \
     || fail "metainfo file not named after its id ${id}"
-  appstreamcli validate --no-net "${metainfo}" >"${SCRATCH}/appstream.log" 2>&1 \
-    || fail "appstreamcli validate" "${SCRATCH}/appstream.log"
+  # Every check of the validator, pedantic ones too.
+  local status=0
+  appstreamcli validate --pedantic --no-net "${metainfo}" >"${SCRATCH}/appstream.log" 2>&1 \
+    || status=$?
+  expect_no_failure_but_homepage "appstreamcli validate" "${SCRATCH}/appstream.log" "${status}"
+  if [[ -n "${LINTIAN_APPSTREAM_FAILED}" ]]; then
+    # lintian's tag gives no reason: the reason is in the report of the command lintian ran, on
+    # the package's tree.
+    status=0
+    appstreamcli validate-tree --no-net "${UNPACKED}" >"${SCRATCH}/appstream-tree.log" 2>&1 \
+      || status=$?
+    [[ "${status}" != 0 ]] \
+      || fail "lintian's AppStream check failed where appstreamcli validate-tree passes"
+    expect_no_failure_but_homepage "lintian (appstreamcli validate-tree)" \
+      "${SCRATCH}/appstream-tree.log" "${status}"
+  fi
   grep -qF "<release version=\"${VERSION}\" " "${metainfo}" \
     || fail "metainfo has no release ${VERSION}"
+  # What AppStream 1.0 asks for besides: who made it, the release's notes, and colours for both
+  # schemes of a software centre.
+  grep -qE '^  <developer id="[a-z0-9_.-]+">$' "${metainfo}" || fail "metainfo names no developer"
+  sed -n "/<release version=\"${VERSION}\" /,/<\/release>/p" "${metainfo}" \
+    | grep -q '<description>' || fail "the release ${VERSION} has no notes"
+  local scheme
+  for scheme in light dark; do
+    grep -qE "<color type=\"primary\" scheme_preference=\"${scheme}\">#[0-9a-f]{6}</color>" \
+      "${metainfo}" || fail "metainfo has no primary colour for the ${scheme} scheme"
+  done
   launcher=$(sed -n 's|^ *<launchable type="desktop-id">\(.*\)</launchable>$|\1|p' "${metainfo}")
   [[ -f "${UNPACKED}/usr/share/applications/${launcher}" ]] \
     || fail "metainfo's launcher ${launcher} is not installed"
@@ -132,9 +230,20 @@ main() {
   make_scratch
   log="${SCRATCH}/package.log"
   "${ROOT}/scripts/package" "${dir}" >"${log}" 2>&1 || fail "scripts/package" "${log}"
-  grep -qx 'package: lintian: no errors, 0 warnings' "${log}" \
-    || fail "lintian did not run, or complained" "${log}"
-  ! grep -q '^[EW]: ' "${log}" || fail "lintian: $(grep '^[EW]: ' "${log}")"
+  # lintian finds nothing, but where AppStream 1.0 fails the metadata for its missing homepage
+  # (Debian 13 on): then lintian's one warning says its AppStream check failed, and
+  # expect_desktop_files makes sure that it failed for that reason alone.
+  local tag="W: combat-quorvel: appstream-metadata-validation-failed "
+  if grep -q "^${tag}" "${log}"; then
+    LINTIAN_APPSTREAM_FAILED=1
+    grep -qx 'package: lintian: no errors, 1 warnings' "${log}" \
+      || fail "lintian did not run, or complained" "${log}"
+  else
+    grep -qx 'package: lintian: no errors, 0 warnings' "${log}" \
+      || fail "lintian did not run, or complained" "${log}"
+  fi
+  ! grep '^[EW]: ' "${log}" | grep -qv "^${tag}" \
+    || fail "lintian: $(grep '^[EW]: ' "${log}")"
 
   VERSION=$(sed -n 's/^project(combat_quorvel VERSION \([^ ]*\) .*/\1/p' "${ROOT}/CMakeLists.txt")
   local name f
@@ -148,6 +257,7 @@ main() {
   UNPACKED="${SCRATCH}/deb"
   dpkg-deb -x "${DEB}" "${UNPACKED}"
   expect_files
+  expect_icons
   expect_desktop_files
   expect_manual_page
   expect_tarball "${dir}/${name}.tar.gz"

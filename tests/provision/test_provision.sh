@@ -142,6 +142,8 @@ pacman|xwininfo|cmake||xorg-xwininfo
 dnf|shellcheck|cmake||ShellCheck
 zypper|shfmt|cmake||shfmt
 zypper|appstreamcli|cmake||AppStream
+apt|rsvg-convert|cmake||librsvg2-bin
+dnf|rsvg-convert|cmake||librsvg2-tools
 pacman|cmake|cmake|play|cmake
 dnf||none|play|raylib-devel
 pacman||pc-5.0||raylib
