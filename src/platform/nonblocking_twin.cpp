@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 int open_nonblocking_twin(int fd, int access) {
-    struct stat status {};
+    struct stat status = {};
     if (fstat(fd, &status) != 0 || !(isatty(fd) != 0 || S_ISFIFO(status.st_mode))) {
         return fd;
     }
