@@ -9,18 +9,18 @@
 
 // A string with everything needed to draw it.
 struct Text {
-    Font font;
+    Font font{};
     std::string content;
-    Vector2 position;
-    float font_size;
-    float spacing;
-    Color color;
+    Vector2 position{};
+    float font_size = 0.0f;
+    float spacing = 0.0f;
+    Color color{};
 };
 
 // A filled rectangle with its caption centred on it.
 struct Button {
-    Rectangle rect;
-    Color color;
+    Rectangle rect{};
+    Color color{};
     Text text;
 };
 
@@ -40,12 +40,12 @@ void draw_text(const Text& text);
 
 // One statistic shown as value/maximum: a white frame, a coloured fill and a caption.
 struct Bar {
-    Rectangle background;
-    Rectangle fill;
-    float max_value;
-    float value;
+    Rectangle background{};
+    Rectangle fill{};
+    float max_value = 0.0f;
+    float value = 0.0f;
     Text text;
-    Color color;
+    Color color{};
 };
 
 enum Stats : int32_t { HEALTH = 0, SHIELD = 1, SPEED = 2, TAME = 5 };
@@ -58,7 +58,7 @@ void draw_bar(Bar& bar, float value);
 
 // One enemy's status panel on the combat screen.
 struct Ennemy_stats {
-    Rectangle panel;
+    Rectangle panel{};
     Text name_text;
     Text xp_text;
     Bar health_bar;

@@ -55,7 +55,8 @@ int handle_command_line(int argc, const char* const* argv) {
         }
         const bool known =
             argument == "--help" || argument == "-h" || argument == "--version" || argument == "-V";
-        if (options_ended || !(known || (argument.size() > 1 && argument[0] == '-'))) {
+        const bool option_like = argument.size() > 1 && argument[0] == '-';
+        if (options_ended || !(known || option_like)) {
             return refuse("unexpected argument " + quoted(argument));
         }
         if (!known) {

@@ -11,21 +11,21 @@
 
 struct Event_source {
     // After each raylib look at the events: whatever the source reads on its own.
-    void (*read_events)();
+    void (*read_events)() = nullptr;
     // Sleeps until the window has something new, or the console descriptor (fd -1: none) is
     // ready for its events; true when the console is what woke it.
-    bool (*wait)(pollfd console);
+    bool (*wait)(pollfd console) = nullptr;
     // A left press came in since the last one was taken.
-    bool (*press_pending)();
+    bool (*press_pending)() = nullptr;
     // Takes that press, with where the button went down.
-    bool (*take_press)(Vector2& where);
+    bool (*take_press)(Vector2& where) = nullptr;
     // Takes a close request (the window manager's close, Escape in the window) the source saw.
-    bool (*take_close)();
+    bool (*take_close)() = nullptr;
     // Takes an exposure: the window needs its frame drawn again.
-    bool (*take_exposure)();
+    bool (*take_exposure)() = nullptr;
     // Another client destroyed the window: from then on nothing can be drawn.
-    bool (*window_gone)();
-    void (*stop)();
+    bool (*window_gone)() = nullptr;
+    void (*stop)() = nullptr;
     // The window is an X11 window (on Wayland, X11's placement and icons are no concern).
     bool on_x11 = true;
 };

@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 int open_nonblocking_twin(int fd, int access) {
-    struct stat status {};
-    if (fstat(fd, &status) != 0 || !(isatty(fd) != 0 || S_ISFIFO(status.st_mode))) {
+    struct stat status = {};
+    if (fstat(fd, &status) != 0) {
+        return fd;
+    }
+    const bool terminal_or_pipe = isatty(fd) != 0 || S_ISFIFO(status.st_mode);
+    if (!terminal_or_pipe) {
         return fd;
     }
     // Opened again, not duplicated: a duplicate would share the flags it must not change.

@@ -119,7 +119,7 @@ int find_raylibs_display_fd(const X11_watch* watch) {
     int found = -1;
     while (const dirent* entry = readdir(fds)) {
         const int fd = std::atoi(entry->d_name);
-        struct stat status {};
+        struct stat status = {};
         if (entry->d_name[0] == '.' || fd == own_fd || fd == dirfd(fds) ||
             fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode)) {
             continue;
