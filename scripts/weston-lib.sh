@@ -1,6 +1,9 @@
 # What weston says of the game, read the one way for the tests and the bench: where its scene
 # graph shows the game's window, and how long the game took to answer each of weston's pings, from
-# weston's log of the protocol (WAYLAND_DEBUG=server).
+# weston's log of the protocol (WAYLAND_DEBUG=server). That log is libwayland's, whose form has
+# changed twice (wayland_messages reads every form); weston's own "proto" debug scope, the other
+# source, has changed too (weston 14 adds the client's PID) and stamps whole milliseconds only,
+# too coarse for pings answered well within one.
 # Usage: source scripts/weston-lib.sh
 # shellcheck shell=bash
 
@@ -31,41 +34,97 @@ weston_game_view() {
     }'
 }
 
-# weston_ping_delays LOG FROM [TO]: each ping weston sent on lines FROM+1 to TO of its log (to
-# its end without TO), one a line: "SERIAL MS", how long until the pong of that serial came, or
-# "SERIAL none". The log stamps milliseconds, "[%7u.%03u]", of microseconds that wrap at 2^32.
-weston_ping_delays() {
-  awk -v from="$2" -v to="${3:-0}" '
-    function serial(line) {
-      sub(/^[^(]*\(/, "", line)
-      sub(/\).*/, "", line)
-      return line
-    }
-    function stamp(line) {
-      sub(/^\[ */, "", line)
-      sub(/\].*/, "", line)
-      return line + 0
+# wayland_messages LOG [FROM [TO]]: the messages that libwayland's log of the protocol
+# (WAYLAND_DEBUG) holds on lines FROM+1 to TO of LOG (from its start, to its end without them),
+# one a line and in one form, whichever libwayland wrote them: "LINE MS DIRECTION
+# INTERFACE@ID.MESSAGE(ARGUMENTS)". LINE is the log's line; DIRECTION "->" for a message the
+# program that logged sent, "<-" for one it received; objects are named INTERFACE@ID, in the
+# arguments too (but inside their strings). MS is the message's stamp in milliseconds, three
+# decimals, counted on past each wrap of the stamp since the first message read: libwayland 1.25
+# and older stamp "[%7u.%03u]", milliseconds of a clock of microseconds that wraps at 2^32 (71
+# minutes); 1.26 the wall clock, "[HH:MM:SS.UUUUUU]", which wraps at midnight. 1.23 on name
+# objects INTERFACE#ID, where 1.22 and older wrote INTERFACE@ID, and may put a queue's name,
+# "{NAME}", before a client's message. Other lines (the program's own log), and the messages
+# libwayland discarded undelivered, are left out. The lines and the forms have been read from
+# libwayland 1.21, 1.23 and 1.26 under weston 10, 14 and 16.
+wayland_messages() {
+  awk -v from="${2:-0}" -v to="${3:-0}" '
+    # objects(TEXT): INTERFACE#ID written INTERFACE@ID, outside strings.
+    function objects(text, parts, n, i, out) {
+      n = split(text, parts, "\"")
+      out = ""
+      for (i = 1; i <= n; i++) {
+        if (i % 2 == 1) {
+          while (match(parts[i], /[A-Za-z_][A-Za-z0-9_]*#[0-9]/)) {
+            out = out substr(parts[i], 1, RSTART + RLENGTH - 3) "@"
+            parts[i] = substr(parts[i], RSTART + RLENGTH - 1)
+          }
+        }
+        out = out parts[i] (i < n ? "\"" : "")
+      }
+      return out
     }
     NR <= from { next }
-    (to == 0 || NR <= to) && /^\[[0-9. ]+\] +-> xdg_wm_base@[0-9]+\.ping\(/ {
-      s = serial($0)
-      sent[s] = stamp($0)
+    to > 0 && NR > to { exit }
+    !/^\[[ 0-9:.]+\] / { next }
+    {
+      stamp = substr($0, 2, index($0, "]") - 2)
+      rest = substr($0, index($0, "]") + 2)
+      gsub(/ /, "", stamp)
+      if (stamp ~ /^[0-9]+\.[0-9]+$/) {
+        ms = stamp + 0
+        period = 4294967.296
+      } else if (stamp ~ /^[0-9]+:[0-9]+:[0-9]+\.[0-9]+$/) {
+        split(stamp, t, ":")
+        ms = ((t[1] * 60 + t[2]) * 60 + t[3]) * 1000
+        period = 86400000
+      } else {
+        next
+      }
+      sub(/^\{[^}]*\} /, "", rest)
+      if (rest ~ /^discarded /) next
+      direction = "<-"
+      if (sub(/^ *-> /, "", rest)) direction = "->"
+      if (rest !~ /^[A-Za-z_][A-Za-z0-9_]*[@#][0-9]+\.[A-Za-z_][A-Za-z0-9_]*\(/) next
+      if (seen && ms + offset < last - period / 2) offset += period
+      seen = 1
+      last = ms + offset
+      printf "%d %.3f %s %s\n", NR, last, direction, objects(rest)
+    }' "$1"
+}
+
+# weston_ping_delays LOG FROM [TO]: each ping weston sent on lines FROM+1 to TO of its log (to
+# its end without TO), one a line: "SERIAL MS", how long until the pong of that serial came
+# (later on in the log, past TO too), or "SERIAL none".
+weston_ping_delays() {
+  wayland_messages "$1" "$2" | awk -v to="${3:-0}" '
+    function serial(message) {
+      sub(/^[^(]*\(/, "", message)
+      sub(/\).*/, "", message)
+      return message
+    }
+    (to == 0 || $1 <= to) && $3 == "->" && $4 ~ /^xdg_wm_base@[0-9]+\.ping\(/ {
+      s = serial($4)
+      sent[s] = $2
       order[++n] = s
     }
-    /^\[[0-9. ]+\] xdg_wm_base@[0-9]+\.pong\(/ {
-      s = serial($0)
-      if ((s in sent) && !(s in answered)) answered[s] = stamp($0)
+    $3 == "<-" && $4 ~ /^xdg_wm_base@[0-9]+\.pong\(/ {
+      s = serial($4)
+      if ((s in sent) && !(s in answered)) answered[s] = $2
     }
     END {
       for (i = 1; i <= n; i++) {
         s = order[i]
-        if (!(s in answered)) {
-          print s, "none"
-          continue
-        }
-        delay = answered[s] - sent[s]
-        if (delay < 0) delay += 4294967.296
-        printf "%s %.3f\n", s, delay
+        if (s in answered) printf "%s %.3f\n", s, answered[s] - sent[s]
+        else print s, "none"
       }
-    }' "$1"
+    }'
+}
+
+# wayland_requested LOG FROM INTERFACE MESSAGE: the program that logged LOG received that request
+# of an object of that interface on a line past FROM.
+wayland_requested() {
+  wayland_messages "$1" "$2" | awk -v want="$3@" -v message=".$4(" '
+    $3 == "<-" && index($4, want) == 1 && index($4, message) { found = 1; exit }
+    END { exit !found }'
 }

@@ -103,7 +103,7 @@ pings_answered() {
 # cursor_set_since LINE: the game has set its cursor since that line of weston's log: it has
 # taken the pointer's entry onto its surface.
 cursor_set_since() {
-  tail -n +"$1" "${WESTON_LOG}" | grep -q 'wl_pointer@[0-9]*\.set_cursor('
+  wayland_requested "${WESTON_LOG}" "$1" wl_pointer set_cursor
 }
 
 # expect_pings_answered WHERE: the pointer brought onto the game's surface and its entry taken,
