@@ -35,7 +35,10 @@ sway_says() {
 start_sway() {
   SWAY_RUNTIME="${SCRATCH}/sway-runtime"
   mkdir -m 700 "${SWAY_RUNTIME}"
-  printf 'output X11-1 mode 2400x1400 scale_filter nearest\n' >"${SCRATCH}/sway.config"
+  # The game's window without sway's frame: at scale 2 its 1200 points fill the output's width, and
+  # the window is on the output whole.
+  printf '%s\n' 'output X11-1 mode 2400x1400 scale_filter nearest' \
+    'default_floating_border none' >"${SCRATCH}/sway.config"
   if [[ "$(id -u)" == 0 ]]; then
     chown nobody:nogroup "${SWAY_RUNTIME}"
     chmod 755 "${SCRATCH}"
