@@ -9,12 +9,13 @@
 
 # weston_launch SOCKET LOG WIDTH HEIGHT [OPTION...]: a weston in the background, on the X server
 # of DISPLAY by its X11 backend, reading no configuration, never idle, and with what its clients
-# say to it (WAYLAND_DEBUG=server) in LOG; $! is its pid.
+# say to it (WAYLAND_DEBUG=server) in LOG; $! is its pid, and the id of the process group of its
+# own where it runs with the clients it starts: stop_group (scripts/lib.sh) ends them all.
 weston_launch() {
   local socket=$1 log=$2 width=$3 height=$4
   shift 4
-  WAYLAND_DEBUG=server weston --backend=x11-backend.so --no-config --socket="${socket}" --debug \
-    --width="${width}" --height="${height}" --idle-time=0 "$@" >"${log}" 2>&1 &
+  WAYLAND_DEBUG=server setsid weston --backend=x11-backend.so --no-config --socket="${socket}" \
+    --debug --width="${width}" --height="${height}" --idle-time=0 "$@" >"${log}" 2>&1 &
 }
 
 # weston_scene_graph SOCKET: what the weston on that socket shows, surface by surface.

@@ -122,9 +122,9 @@ windows_on_display() {
 }
 
 # start_window_manager COMMAND...: a real window manager on the test's display, its log in WORK,
-# ended with the test; returns once it runs. Its home is the test's own: fluxbox writes its first
-# configuration there, and two tests starting it at once in one home would read each other's
-# half-written files.
+# ended with the test, and all it started; returns once it runs. Its home is the test's own:
+# fluxbox writes its first configuration there, and two tests starting it at once in one home
+# would read each other's half-written files.
 start_window_manager() {
   local home="${SCRATCH}/$1-home"
   mkdir -p "${home}"
@@ -136,9 +136,10 @@ start_window_manager() {
     mkdir -p "${home}/.fluxbox"
     echo "background: none" >"${home}/.fluxbox/overlay"
   fi
+  # In a process group of its own, which the test's end ends with whatever it started.
   HOME="${home}" XDG_CONFIG_HOME="${home}/.config" XDG_CACHE_HOME="${home}/.cache" \
-    "$@" >"${WORK}/$1.log" 2>&1 &
-  at_exit stop_process "$!"
+    setsid "$@" >"${WORK}/$1.log" 2>&1 &
+  at_exit stop_group "$!"
   show_on_failure "$1 log" "${WORK}/$1.log"
   wait_for "$1 running" wm_ready
 }

@@ -52,7 +52,7 @@ start_weston() {
   HOME="${dir}/home" XDG_CONFIG_HOME="${dir}/home/.config" weston_launch "${WESTON_SOCKET}" \
     "${WESTON_LOG}" "${WESTON_SIZE[@]}" --scale="$1"
   WESTON_PID=$!
-  at_exit stop_process "${WESTON_PID}"
+  at_exit stop_group "${WESTON_PID}"
   wait_for "weston running" weston_window_found
   xdotool windowmove "${WESTON_WIN}" "${WESTON_AT[@]}"
   # lib.sh's press_key puts the pointer in WIN: weston's, whose seat gives the keys to the game.
@@ -60,10 +60,9 @@ start_weston() {
   WIN=${WESTON_WIN}
 }
 
-# stop_weston: ends the weston that runs, and waits for it to go.
+# stop_weston: ends the weston that runs, and what it started, and waits for them to go.
 stop_weston() {
-  stop_process "${WESTON_PID}"
-  wait "${WESTON_PID}" 2>/dev/null || true
+  stop_group "${WESTON_PID}"
   WESTON_PID=
 }
 
