@@ -23,15 +23,66 @@ weston_scene_graph() {
   WAYLAND_DISPLAY=$1 timeout 20 weston-debug scene-graph 2>/dev/null
 }
 
-# weston_game_view SOCKET PID: the line that names that process's toplevel "Combat Quorvel" in
-# the scene graph, then its position on weston's output, "LEFT TOP RIGHT BOTTOM".
-weston_game_view() {
-  weston_scene_graph "$1" | awk -v pid="$2" '
-    found && /position:/ {
-      sub(/.*position: /, ""); gsub(/->|[^0-9-]+/, " "); sub(/^ /, ""); print; exit
+# scene_graph_views: each view of a scene graph of weston's (on standard input), one a line, in
+# one form across weston's versions: "PID ROLE LEFT TOP RIGHT BOTTOM LABEL", its position on
+# weston's output and weston's description of its surface ("top-level window 'TITLE' of APP_ID",
+# "sub-surface"). weston 10 and 14 write a view "View N (role ROLE, PID P, surface ID S, LABEL,
+# 0xADDRESS):", weston 16 "View A-B-C (role ROLE, PID P, 'LABEL'):"; 14 on may put a line
+# ("[view is under parent view layer]") between a view and its position.
+scene_graph_views() {
+  awk '
+    function flush() {
+      if (view && position != "") print pid, role, position, label
+      view = 0
     }
-    index($0, "role xdg_toplevel, PID " pid ",") && /window .Combat Quorvel./ {
-      print; found = 1
+    /^[ \t]*View [0-9-]+ \(role / {
+      flush()
+      line = $0
+      sub(/^[ \t]*View [0-9-]+ \(role /, "", line)
+      role = line
+      sub(/, PID .*/, "", role)
+      pid = line
+      sub(/^.*, PID /, "", pid)
+      sub(/[^0-9].*/, "", pid)
+      label = line
+      sub(/^.*, PID [0-9]+, /, "", label)
+      if (substr(label, 1, 1) == "\047") {
+        label = substr(label, 2)
+        sub(/\047\):$/, "", label)
+      } else {
+        sub(/^surface ID [0-9]+, /, "", label)
+        sub(/, 0x[0-9a-fA-F]+\):$/, "", label)
+      }
+      view = 1
+      position = ""
+      next
+    }
+    view && position == "" && /^[ \t]*position: / {
+      line = $0
+      while (match(line, /-?[0-9]+/)) {
+        position = position (position == "" ? "" : " ") substr(line, RSTART, RLENGTH)
+        line = substr(line, RSTART + RLENGTH)
+      }
+    }
+    END { flush() }'
+}
+
+# weston_views SOCKET: scene_graph_views of the weston on that socket.
+weston_views() {
+  weston_scene_graph "$1" | scene_graph_views
+}
+
+# weston_game_view SOCKET PID: how weston names that process's toplevel "Combat Quorvel"
+# ("top-level window 'Combat Quorvel' of APP_ID"), then its position on weston's output, "LEFT
+# TOP RIGHT BOTTOM".
+weston_game_view() {
+  weston_views "$1" | awk -v pid="$2" '
+    $1 == pid && $2 == "xdg_toplevel" && index($0, "window \047Combat Quorvel\047") {
+      position = $3 " " $4 " " $5 " " $6
+      for (i = 1; i <= 6; i++) sub(/^[^ ]+ /, "")
+      print
+      print position
+      exit
     }'
 }
 

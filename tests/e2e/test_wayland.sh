@@ -60,7 +60,7 @@ identity() {
   launch_on_wayland
   local view
   view=$(game_view | head -n 1)
-  [[ "${view}" == *"top-level window 'Combat Quorvel' of combat-quorvel,"* ]] \
+  [[ "${view}" == "top-level window 'Combat Quorvel' of combat-quorvel" ]] \
     || fail "the game's toplevel as weston names it: ${view}"
   wait_menu
   quit_game "Quit after the app_id"

@@ -79,14 +79,13 @@ surface_found() {
   [[ "$(wc -l <<<"${view}")" == 2 ]] || return 1
   read -r -a SURFACE <<<"$(sed -n 2p <<<"${view}")"
   [[ ${#SURFACE[@]} == 4 ]] || return 1
-  local bar want="${SURFACE[0]} ${SURFACE[2]} ${SURFACE[1]}"
-  bar=$(weston_scene_graph "${WESTON_SOCKET}" | awk -v pid="${GAME_PID}" -v want="${want}" '
-    sub_surface && /position:/ {
-      sub(/.*position: /, ""); gsub(/->|[^0-9-]+/, " "); sub(/^ /, "")
-      split($0, p, " ")
-      if (p[1] " " p[3] " " p[4] == want) { print; exit }
-    }
-    { sub_surface = index($0, "role wl_subsurface, PID " pid ",") > 0 }')
+  local bar
+  bar=$(weston_views "${WESTON_SOCKET}" | awk -v pid="${GAME_PID}" \
+    -v left="${SURFACE[0]}" -v right="${SURFACE[2]}" -v top="${SURFACE[1]}" '
+    $1 == pid && $2 == "wl_subsurface" && $3 == left && $5 == right && $6 == top {
+      print $3, $4, $5, $6
+      exit
+    }')
   read -r -a TITLE_BAR <<<"${bar}"
 }
 

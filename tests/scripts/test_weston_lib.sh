@@ -2,8 +2,9 @@
 # The reader of weston's log of the protocol (scripts/weston-lib.sh) against lines as each
 # libwayland writes them: 1.21 (Debian 12: "[%7u.%03u]" stamps, INTERFACE@ID), 1.23 (Debian 13:
 # INTERFACE#ID) and 1.26 (testing: "[HH:MM:SS.UUUUUU]" stamps); across the old stamp's wrap at
-# 2^32 microseconds and the new one's at midnight; among weston's own log lines; with each awk
-# there (Debian's default is mawk).
+# 2^32 microseconds and the new one's at midnight; among weston's own log lines. And the reader of
+# weston's scene graph, on views as weston 10, 14 and 16 write them. With each awk there
+# (Debian's default is mawk).
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -32,10 +33,14 @@ expect() {
 }
 
 # each_case CHECK: reads cases, each a label, the lines of a log, and what is expected of it on
-# lines that begin "= ", up to an empty line; runs CHECK LABEL EXPECTED with the case's log made.
+# lines that begin "= ", up to an empty line (a line that ends in a backslash goes on on the
+# next); runs CHECK LABEL EXPECTED with the case's log made.
 each_case() {
-  local line label='' expected='' lines=()
+  local line more label='' expected='' lines=()
   while IFS= read -r line || [[ -n "${label}" ]]; do
+    while [[ "${line}" == *\\ ]] && IFS= read -r more; do
+      line="${line%\\}${more}"
+    done
     if [[ -z "${line}" ]]; then
       log "${lines[@]}"
       "$1" "${label}" "${expected%$'\n'}"
@@ -179,6 +184,92 @@ libwayland 1.26
 CASES
 }
 
+# views LABEL EXPECTED: scene_graph_views of the case's scene graph (its log's lines, each two
+# spaces that begin a line a tab, as weston indents), and the game's view (PID 30) as
+# weston_game_view gives it last.
+views() {
+  sed -E ':a; s/^(\t*)  /\1\t/; ta' "${LOG}" | sed '1,3d; $d' >"${SCRATCH}/scene"
+  expect "$1" "$2" views_and_game_view
+}
+
+views_and_game_view() {
+  scene_graph_views <"${SCRATCH}/scene"
+  weston_game_view socket 30
+}
+
+# weston_scene_graph SOCKET: the case's scene graph, as weston-debug would print it.
+weston_scene_graph() {
+  cat "${SCRATCH}/scene"
+}
+
+# scenes: each weston's scene graph read as one: its views' PIDs, roles, positions and labels.
+scenes() {
+  each_case views <<'CASES'
+weston 10
+Output 0 (screen0):
+  position: (0, 0) -> (1400, 800)
+Layer 3 (pos 0x80000000):
+  View 0 (role (null), PID 23, surface ID 17, panel for output screen0, 0x55d841913f00):
+    position: (0, 0) -> (1400, 32)
+    [fully opaque]
+Layer 5 (pos 0x50000000):
+  View 0 (role xdg_toplevel, PID 30, surface ID 24, top-level window 'Combat Quorvel' of \
+combat-quorvel, 0x55d841907800):
+    position: (183, 78) -> (1383, 678)
+    [fully opaque]
+  View 1 (role wl_subsurface, PID 30, surface ID 39, sub-surface, 0x55d841a9d660):
+    position: (183, 54) -> (1383, 78)
+  View 2 (role wl_subsurface, PID 30, surface ID 35, sub-surface, 0x55d84190d900):
+    position: (-5, -24) -> (1407, 702)
+= 23 (null) 0 0 1400 32 panel for output screen0
+= 30 xdg_toplevel 183 78 1383 678 top-level window 'Combat Quorvel' of combat-quorvel
+= 30 wl_subsurface 183 54 1383 78 sub-surface
+= 30 wl_subsurface -5 -24 1407 702 sub-surface
+= top-level window 'Combat Quorvel' of combat-quorvel
+= 183 78 1383 678
+
+weston 14
+Layer 5 (pos 0x50000000):
+  View 0 (role xdg_toplevel, PID 30, surface ID 29, top-level window 'Combat Quorvel' of \
+combat-quorvel, 0x555e7533c760):
+    position: (183, 78) -> (1383, 678)
+    [fully opaque]
+  View 1 (role wl_subsurface, PID 30, surface ID 39, sub-surface, 0x555e7533a300):
+  [view is under parent view layer]
+    position: (183, 54) -> (1383, 78)
+= 30 xdg_toplevel 183 78 1383 678 top-level window 'Combat Quorvel' of combat-quorvel
+= 30 wl_subsurface 183 54 1383 78 sub-surface
+= top-level window 'Combat Quorvel' of combat-quorvel
+= 183 78 1383 678
+
+weston 16
+Layer 4 (pos 0x80000000):
+  View 2-1-1 (role none, PID 23, 'panel for output screen0'):
+    position: (0, 0) -> (1400, 32)
+Layer 5 (pos 0x50000000):
+  View 3-2-1 (role xdg_toplevel, PID 30, 'top-level window 'Combat Quorvel' of combat-quorvel'):
+    position: (183, 78) -> (1383, 678)
+    [fully opaque]
+    paint nodes:
+      paint node 0:3-2-1:
+        output: 0 (screen0) (primary)
+  View 3-4-1 (role wl_subsurface, PID 30, 'sub-surface'):
+  [view is under parent view layer]
+    position: (183, 54) -> (1383, 78)
+= 23 none 0 0 1400 32 panel for output screen0
+= 30 xdg_toplevel 183 78 1383 678 top-level window 'Combat Quorvel' of combat-quorvel
+= 30 wl_subsurface 183 54 1383 78 sub-surface
+= top-level window 'Combat Quorvel' of combat-quorvel
+= 183 78 1383 678
+
+another program's window of that title
+Layer 5 (pos 0x50000000):
+  View 3-2-1 (role xdg_toplevel, PID 31, 'top-level window 'Combat Quorvel' of combat-quorvel'):
+    position: (183, 78) -> (1383, 678)
+= 31 xdg_toplevel 183 78 1383 678 top-level window 'Combat Quorvel' of combat-quorvel
+CASES
+}
+
 main() {
   make_scratch
   LOG="${SCRATCH}/weston.log"
@@ -192,6 +283,7 @@ main() {
     pings
     range
     messages
+    scenes
     PATH=${PATH#"${SCRATCH}/${awk}:"}
     echo "${awk}: ok"
     ran=$((ran + 1))
