@@ -1,6 +1,6 @@
 # What every script of the checkout and every shell test shares: the checkout's root, messages
 # named after the script, its usage from its own header, commands run at its end, a scratch
-# folder removed then, and a process's wake-ups counted.
+# folder removed then, a process's wake-ups counted, and a process group ended whole.
 # Sourced, never run: source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # A script may set SCRIPT_NAME before, for messages named otherwise than after its file.
 # shellcheck shell=bash
@@ -85,6 +85,34 @@ make_scratch() {
 voluntary_switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null \
     | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
+# group_running GROUP: a process of that process group runs (one that has ended, and waits for
+# its parent to take its status, does not count).
+group_running() {
+  # A process may end while cat reads: that is no failure, whatever pipefail says.
+  { cat /proc/[0-9]*/stat 2>/dev/null || true; } | awk -v group="$1" '
+    { sub(/^.*\) /, "") }
+    $3 == group && $1 != "Z" { found = 1 }
+    END { exit !found }'
+}
+
+# stop_group PID [SECONDS]: ends the process group that PID leads and all that still runs in it,
+# whatever each does when told to end, and waits for PID: TERM to the group, then KILL to what is
+# left of it after SECONDS (10 by default). For a command that this script started in the
+# background with setsid, which whatever it starts joins (a script has no job control, so setsid
+# makes no new process and PID is the group's): a compositor that goes on once its X server has
+# gone, or one that a wrapper runs as another user, ends with the script all the same.
+stop_group() {
+  local pid=$1 _
+  if kill -TERM -- "-${pid}" 2>/dev/null; then
+    for _ in $(seq "$((${2:-10} * 10))"); do
+      group_running "${pid}" || break
+      sleep 0.1
+    done
+    kill -KILL -- "-${pid}" 2>/dev/null || true
+  fi
+  wait "${pid}" 2>/dev/null || true
 }
 
 # shell_files: the checkout's shell files, each path relative to ROOT and ended by a NUL byte:

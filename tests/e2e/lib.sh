@@ -122,9 +122,9 @@ windows_on_display() {
 }
 
 # start_window_manager COMMAND...: a real window manager on the test's display, its log in WORK,
-# ended with the test; returns once it runs. Its home is the test's own: fluxbox writes its first
-# configuration there, and two tests starting it at once in one home would read each other's
-# half-written files.
+# ended with the test, and all it started; returns once it runs. Its home is the test's own:
+# fluxbox writes its first configuration there, and two tests starting it at once in one home
+# would read each other's half-written files.
 start_window_manager() {
   local home="${SCRATCH}/$1-home"
   mkdir -p "${home}"
@@ -136,9 +136,10 @@ start_window_manager() {
     mkdir -p "${home}/.fluxbox"
     echo "background: none" >"${home}/.fluxbox/overlay"
   fi
+  # In a process group of its own, which the test's end ends with whatever it started.
   HOME="${home}" XDG_CONFIG_HOME="${home}/.config" XDG_CACHE_HOME="${home}/.cache" \
-    "$@" >"${WORK}/$1.log" 2>&1 &
-  at_exit stop_process "$!"
+    setsid "$@" >"${WORK}/$1.log" 2>&1 &
+  at_exit stop_group "$!"
   show_on_failure "$1 log" "${WORK}/$1.log"
   wait_for "$1 running" wm_ready
 }
@@ -269,21 +270,34 @@ expect_pixel() {
   [[ "${got}" == "$4" ]] || fail "$1 at ($2, $3): expected $4, got ${got}"
 }
 
-# shot_difference A B: how many pixels of the two screenshots differ. compare prints that count
-# first: alone (ImageMagick 6) or followed by its fraction, "0 (0)" (7.1.1-44 on).
+# differing_pixels A B [COMPARE_OPTION...]: how many pixels of image B differ from image A as
+# compare sees them with those options (-fuzz: colours that near are alike), a whole number;
+# nothing when compare cannot tell, as for images of two sizes (which compare would measure by
+# where they overlap). Counted from compare's map of the pixels that differ, white on
+# black, which every ImageMagick draws alike; not from its -metric AE, which ImageMagick 6 and
+# 7.1.1 print as a count ("536", "536 (0.000331)", "1.5e+06"), but 7.1.2 as the sum of the
+# differing pixels' distances ("75.3725 (0.00753725)" for 961 pixels 20 levels of 255 apart,
+# "0.00392157" for one pixel a level apart).
+differing_pixels() {
+  local sizes mean
+  sizes=$(identify -format '%w %h\n' "$1" "$2" 2>/dev/null) || return 0
+  [[ "$(sed -n 1p <<<"${sizes}")" == "$(sed -n 2p <<<"${sizes}")" ]] || return 0
+  mean=$(compare "${@:3}" "$1" "$2" -compose src -highlight-color white -lowlight-color black \
+    miff:- 2>/dev/null | convert miff:- -alpha off -precision 17 -format '%[fx:mean*w*h]' info:- \
+    2>/dev/null) || true
+  awk '$0 ~ /^[0-9.]+(e[-+]?[0-9]+)?$/ { printf "%.0f\n", $0 }' <<<"${mean}"
+}
+
+# shot_difference A B: how many pixels of the two screenshots differ.
 shot_difference() {
-  local diff
-  diff=$(compare -metric AE "${WORK}/$1.png" "${WORK}/$2.png" null: 2>&1 || true)
-  echo "${diff%% *}"
+  differing_pixels "${WORK}/$1.png" "${WORK}/$2.png"
 }
 
 # scaled_difference ONE_X SHOT PERCENT: how many pixels of the screenshot SHOT differ from the
 # path ONE_X's screenshot scaled by PERCENT, nearest neighbour (colours within 10 % are alike).
 scaled_difference() {
   convert "$1" -filter point -resize "$3%" "${WORK}/expected.png"
-  local diff
-  diff=$(compare -metric AE -fuzz 10% "${WORK}/expected.png" "${WORK}/$2.png" null: 2>&1 || true)
-  echo "${diff%% *}"
+  differing_pixels "${WORK}/expected.png" "${WORK}/$2.png" -fuzz 10%
 }
 
 # drawn_scaled ONE_X SHOT PERCENT: SHOT shows ONE_X scaled, but for the edges of shapes, which a
@@ -299,6 +313,7 @@ drawn_scaled() {
 same_shots() {
   local diff
   diff=$(shot_difference "$1" "$2")
+  [[ -n "${diff}" ]] || fail "screenshots $1 and $2 are of two sizes, or not images"
   [[ "${diff}" == 0 ]] || fail "screenshots $1 and $2 differ in ${diff} pixels"
 }
 

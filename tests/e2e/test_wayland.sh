@@ -60,7 +60,7 @@ identity() {
   launch_on_wayland
   local view
   view=$(game_view | head -n 1)
-  [[ "${view}" == *"top-level window 'Combat Quorvel' of combat-quorvel,"* ]] \
+  [[ "${view}" == "top-level window 'Combat Quorvel' of combat-quorvel" ]] \
     || fail "the game's toplevel as weston names it: ${view}"
   wait_menu
   quit_game "Quit after the app_id"
@@ -103,7 +103,7 @@ pings_answered() {
 # cursor_set_since LINE: the game has set its cursor since that line of weston's log: it has
 # taken the pointer's entry onto its surface.
 cursor_set_since() {
-  tail -n +"$1" "${WESTON_LOG}" | grep -q 'wl_pointer@[0-9]*\.set_cursor('
+  wayland_requested "${WESTON_LOG}" "$1" wl_pointer set_cursor
 }
 
 # expect_pings_answered WHERE: the pointer brought onto the game's surface and its entry taken,

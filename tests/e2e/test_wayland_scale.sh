@@ -9,14 +9,8 @@ source "$(dirname "$0")/lib.sh" "$1"
 SWAY_RUNTIME= # sway's XDG_RUNTIME_DIR, where its sockets are
 GAME_RECT=()  # x y width height: the game's window in the output's logical pixels
 
-# as_compositor_user COMMAND...: runs COMMAND as the user sway runs as.
-as_compositor_user() {
-  if [[ "$(id -u)" == 0 ]]; then
-    setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
-  else
-    "$@"
-  fi
-}
+# What runs a command as the user sway runs as: nothing but the command, or setpriv as root.
+AS_COMPOSITOR_USER=()
 
 sway_socket() {
   compgen -G "${SWAY_RUNTIME}/sway-ipc.*.sock" | head -n 1
@@ -35,15 +29,21 @@ sway_says() {
 start_sway() {
   SWAY_RUNTIME="${SCRATCH}/sway-runtime"
   mkdir -m 700 "${SWAY_RUNTIME}"
-  printf 'output X11-1 mode 2400x1400 scale_filter nearest\n' >"${SCRATCH}/sway.config"
+  # The game's window without sway's frame: at scale 2 its 1200 points fill the output's width, and
+  # the window is on the output whole.
+  printf '%s\n' 'output X11-1 mode 2400x1400 scale_filter nearest' \
+    'default_floating_border none' >"${SCRATCH}/sway.config"
   if [[ "$(id -u)" == 0 ]]; then
+    AS_COMPOSITOR_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     chown nobody:nogroup "${SWAY_RUNTIME}"
     chmod 755 "${SCRATCH}"
     chmod 644 "${SCRATCH}/sway.config"
   fi
+  # In a process group of its own, with whatever it starts: sway 1.10 and later go on when their
+  # X server ends, and the test's end ends the group.
   XDG_RUNTIME_DIR="${SWAY_RUNTIME}" HOME="${SWAY_RUNTIME}" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
-    as_compositor_user sway -c "${SCRATCH}/sway.config" >"${WORK}/sway.log" 2>&1 &
-  at_exit stop_process "$!"
+    setsid "${AS_COMPOSITOR_USER[@]}" sway -c "${SCRATCH}/sway.config" >"${WORK}/sway.log" 2>&1 &
+  at_exit stop_group "$!"
   show_on_failure "sway log" "${WORK}/sway.log"
   wait_for "sway running" sway_ready
 }

@@ -52,7 +52,7 @@ start_weston() {
   HOME="${dir}/home" XDG_CONFIG_HOME="${dir}/home/.config" weston_launch "${WESTON_SOCKET}" \
     "${WESTON_LOG}" "${WESTON_SIZE[@]}" --scale="$1"
   WESTON_PID=$!
-  at_exit stop_process "${WESTON_PID}"
+  at_exit stop_group "${WESTON_PID}"
   wait_for "weston running" weston_window_found
   xdotool windowmove "${WESTON_WIN}" "${WESTON_AT[@]}"
   # lib.sh's press_key puts the pointer in WIN: weston's, whose seat gives the keys to the game.
@@ -60,10 +60,9 @@ start_weston() {
   WIN=${WESTON_WIN}
 }
 
-# stop_weston: ends the weston that runs, and waits for it to go.
+# stop_weston: ends the weston that runs, and what it started, and waits for them to go.
 stop_weston() {
-  stop_process "${WESTON_PID}"
-  wait "${WESTON_PID}" 2>/dev/null || true
+  stop_group "${WESTON_PID}"
   WESTON_PID=
 }
 
@@ -80,14 +79,13 @@ surface_found() {
   [[ "$(wc -l <<<"${view}")" == 2 ]] || return 1
   read -r -a SURFACE <<<"$(sed -n 2p <<<"${view}")"
   [[ ${#SURFACE[@]} == 4 ]] || return 1
-  local bar want="${SURFACE[0]} ${SURFACE[2]} ${SURFACE[1]}"
-  bar=$(weston_scene_graph "${WESTON_SOCKET}" | awk -v pid="${GAME_PID}" -v want="${want}" '
-    sub_surface && /position:/ {
-      sub(/.*position: /, ""); gsub(/->|[^0-9-]+/, " "); sub(/^ /, "")
-      split($0, p, " ")
-      if (p[1] " " p[3] " " p[4] == want) { print; exit }
-    }
-    { sub_surface = index($0, "role wl_subsurface, PID " pid ",") > 0 }')
+  local bar
+  bar=$(weston_views "${WESTON_SOCKET}" | awk -v pid="${GAME_PID}" \
+    -v left="${SURFACE[0]}" -v right="${SURFACE[2]}" -v top="${SURFACE[1]}" '
+    $1 == pid && $2 == "wl_subsurface" && $3 == left && $5 == right && $6 == top {
+      print $3, $4, $5, $6
+      exit
+    }')
   read -r -a TITLE_BAR <<<"${bar}"
 }
 

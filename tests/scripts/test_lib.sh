@@ -2,7 +2,7 @@
 # The scripts' library: what a script leaves to run at its end runs however it ends, its scratch
 # folder goes, its status and messages stay its own; its usage is its header; the shell files
 # are found by name and first line under paths that mean something to a shell, in a git
-# checkout and in a copy without git alike.
+# checkout and in a copy without git alike; a process group ends whole.
 
 # shellcheck disable=SC2016 # the scripts written here expand their own variables
 set -euo pipefail
@@ -45,6 +45,15 @@ expect_at_exit() {
   # The latest first; one that fails stops none after it; arguments as they were given.
   [[ "$(tail -n +2 "${SCRATCH}/out")" == "two words|\$HOME|*|first registered" ]] \
     || fail "${kind}: what ran at the end" "${SCRATCH}/out"
+}
+
+# alive PID: that process runs (one that has ended, and waits for its parent to take its status,
+# does not count).
+alive() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [[ "${stat%% *}" != Z ]]
 }
 
 # listed: the copy's shell files, as its library finds them, one per line and sorted.
@@ -110,6 +119,24 @@ CASES
   git -C "${COPY}" add gone.sh
   rm "${COPY}/gone.sh"
   [[ "$(listed)" == "${expected}" ]] || fail "shell files of a git checkout: $(listed)"
+
+  # A process group ends whole: its leader, what the leader started, and one of them that takes
+  # no TERM; at once but for that one, KILLed after the time given.
+  setsid bash -c 'sleep 300 & echo $! >"$0/started"; (trap "" TERM; exec sleep 300) &
+    echo $! >"$0/deaf"; wait' "${SCRATCH}" &
+  local leader=$! _ pid started=${SECONDS}
+  for _ in $(seq 100); do
+    [[ -s "${SCRATCH}/started" && -s "${SCRATCH}/deaf" ]] && break
+    sleep 0.1
+  done
+  group_running "${leader}" || fail "no process group of ${leader} running"
+  stop_group "${leader}" 2
+  for pid in "${leader}" "$(<"${SCRATCH}/started")" "$(<"${SCRATCH}/deaf")"; do
+    ! alive "${pid}" || fail "process ${pid} of the group still runs"
+  done
+  ! group_running "${leader}" || fail "the process group of ${leader} still runs"
+  [[ $((SECONDS - started)) -le 5 ]] || fail "stop_group took $((SECONDS - started)) s"
+  stop_group "${leader}" # a group that has gone
 
   # A build folder configured in another place goes, one configured here stays.
   local here="${SCRATCH}/build [here]" copied="${SCRATCH}/build (copied)"
