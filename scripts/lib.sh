@@ -97,6 +97,16 @@ group_running() {
     END { exit !found }'
 }
 
+# cpu_wait_ms PID...: how long those processes' threads have so far waited for a CPU while ready
+# to run (the kernel's run delay), in milliseconds: time that a busy machine, not the process,
+# took.
+cpu_wait_ms() {
+  local pid
+  for pid in "$@"; do
+    cat /proc/"${pid}"/task/*/schedstat 2>/dev/null || true
+  done | awk '{ n += $2 } END { printf "%.3f\n", n / 1e6 }'
+}
+
 # stop_group PID [SECONDS]: ends the process group that PID leads and all that still runs in it,
 # whatever each does when told to end, and waits for PID: TERM to the group, then KILL to what is
 # left of it after SECONDS (10 by default). For a command that this script started in the

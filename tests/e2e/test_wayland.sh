@@ -95,9 +95,12 @@ no_wake_ups() {
   next_case
 }
 
-# pings_answered FROM_LINE: weston has the pong of every ping it sent since that line of its log.
+# pings_answered FROM_LINE: weston has sent pings since that line of its log, and has the pong of
+# every one.
 pings_answered() {
-  ! ping_delays "$1" | grep -q ' none$'
+  local delays
+  delays=$(ping_delays "$1")
+  [[ -n "${delays}" && "${delays}" != *none* ]]
 }
 
 # cursor_set_since LINE: the game has set its cursor since that line of weston's log: it has
@@ -108,28 +111,34 @@ cursor_set_since() {
 
 # expect_pings_answered WHERE: the pointer brought onto the game's surface and its entry taken,
 # then a few presses of the secondary button there, each a ping from weston; every ping answered
-# within PING_LIMIT_MS. A primary press at the menu draws a frame, and a ping that comes with it
-# waits for the frame's end: the secondary button's find the game in its wait.
+# within PING_LIMIT_MS, less the time the game and weston waited for a CPU that other programs
+# held, from the press to its pong (nothing on an idle machine). A primary press at the menu
+# draws a frame, and a ping that comes with it waits for the frame's end: the secondary button's
+# find the game in its wait.
 expect_pings_answered() {
-  local entered from _
+  local entered first from _ before waited delays=
   entered=$(log_lines)
   pointer_to "$(((SURFACE[0] + 100) * WESTON_SCALE))" "$(((SURFACE[1] + 100) * WESTON_SCALE))"
   wait_for "the game's cursor on its surface $1" cursor_set_since "${entered}"
-  from=$(log_lines)
+  first=$(log_lines)
   for _ in $(seq "${PING_CLICKS}"); do
-    hold_button 3
+    from=$(log_lines)
+    before=$(cpu_wait_ms "${GAME_PID}" "${WESTON_PID}")
+    xdotool click 3
+    wait_for "pongs $1" pings_answered "${from}"
+    waited=$(awk -v a="${before}" -v b="$(cpu_wait_ms "${GAME_PID}" "${WESTON_PID}")" \
+      'BEGIN { printf "%.3f", b - a }')
+    delays+=$(ping_delays "${from}" | sed "s/\$/ ${waited}/")$'\n'
   done
-  wait_for "pongs $1" pings_answered "${from}"
-  local delays
-  delays=$(ping_delays "${from}")
-  echo "ping delays $1 (serial ms): $(paste -sd ' ' <<<"${delays}")"
+  delays=$(sed '/^$/d' <<<"${delays}")
+  echo "ping delays $1 (serial, ms, ms waiting for a CPU): $(paste -sd ' ' <<<"${delays}")"
   [[ "$(wc -l <<<"${delays}")" -ge "${PING_CLICKS}" ]] \
     || fail "$1: weston sent ${PING_CLICKS} clicks and only these pings: ${delays}"
   local slow
-  slow=$(awk -v limit="${PING_LIMIT_MS}" '$2 > limit { print $1; exit }' <<<"${delays}")
+  slow=$(awk -v limit="${PING_LIMIT_MS}" '$2 - $3 > limit { print $1; exit }' <<<"${delays}")
   [[ -n "${slow}" ]] || return 0
   # What weston and the game said while the first late ping waited.
-  tail -n +"${from}" "${WESTON_LOG}" | sed -n "/ping(${slow})/,/pong(${slow})/p" \
+  tail -n +"${first}" "${WESTON_LOG}" | sed -n "/ping(${slow})/,/pong(${slow})/p" \
     >"${WORK}/late-ping.log"
   fail "$1: pings answered after more than ${PING_LIMIT_MS} ms: ${delays}" "${WORK}/late-ping.log"
 }
