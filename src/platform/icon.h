@@ -18,9 +18,9 @@ enum class Icon_shape_kind : std::uint8_t { rounded_square, rectangle, diamond, 
 // top, width and height; a diamond's centre (x, y), half width and half height; a circle's centre
 // (x, y) and radius; a triangle's three corners (x, y), counter-clockwise on the screen.
 struct Icon_shape {
-    Icon_shape_kind kind;
-    Color color;
-    std::array<float, 6> values;
+    Icon_shape_kind kind = Icon_shape_kind::rectangle;
+    Color color{};
+    std::array<float, 6> values{};
 };
 
 // The picture, back to front.
