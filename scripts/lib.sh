@@ -114,10 +114,10 @@ cpu_wait_ms() {
 # makes no new process and PID is the group's): a compositor that goes on once its X server has
 # gone, or one that a wrapper runs as another user, ends with the script all the same.
 stop_group() {
-  local pid=$1 _
+  # SECONDS counts whole seconds: one more, so that the group has at least the time given.
+  local pid=$1 deadline=$((SECONDS + ${2:-10} + 1))
   if kill -TERM -- "-${pid}" 2>/dev/null; then
-    for _ in $(seq "$((${2:-10} * 10))"); do
-      group_running "${pid}" || break
+    while group_running "${pid}" && [[ "${SECONDS}" -lt "${deadline}" ]]; do
       sleep 0.1
     done
     kill -KILL -- "-${pid}" 2>/dev/null || true

@@ -124,18 +124,20 @@ CASES
   # no TERM; at once but for that one, KILLed after the time given.
   setsid bash -c 'sleep 300 & echo $! >"$0/started"; (trap "" TERM; exec sleep 300) &
     echo $! >"$0/deaf"; wait' "${SCRATCH}" &
-  local leader=$! _ pid started=${SECONDS}
+  local leader=$! _ pid started
   for _ in $(seq 100); do
     [[ -s "${SCRATCH}/started" && -s "${SCRATCH}/deaf" ]] && break
     sleep 0.1
   done
   group_running "${leader}" || fail "no process group of ${leader} running"
+  started=${SECONDS}
   stop_group "${leader}" 2
   for pid in "${leader}" "$(<"${SCRATCH}/started")" "$(<"${SCRATCH}/deaf")"; do
     ! alive "${pid}" || fail "process ${pid} of the group still runs"
   done
   ! group_running "${leader}" || fail "the process group of ${leader} still runs"
-  [[ $((SECONDS - started)) -le 5 ]] || fail "stop_group took $((SECONDS - started)) s"
+  # Well within the 10 s it would take by default, on a busy machine too.
+  [[ $((SECONDS - started)) -le 6 ]] || fail "stop_group took $((SECONDS - started)) s"
   stop_group "${leader}" # a group that has gone
 
   # A build folder configured in another place goes, one configured here stays.
