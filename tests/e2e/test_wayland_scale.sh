@@ -45,6 +45,7 @@ start_sway() {
     setsid "${AS_COMPOSITOR_USER[@]}" sway -c "${SCRATCH}/sway.config" >"${WORK}/sway.log" 2>&1 &
   at_exit stop_group "$!"
   show_on_failure "sway log" "${WORK}/sway.log"
+  show_on_failure "the last look at the fight's screen at scale 2" "${WORK}/scale-look"
   wait_for "sway running" sway_ready
 }
 
@@ -98,8 +99,11 @@ window_shot() {
 # neighbour, would differ in none.
 drawn_again_at_2x() {
   window_shot 2 fight-2x || return 1
-  drawn_scaled "${WORK}/fight-1x.png" fight-2x 200 \
-    && (($(scaled_difference "${WORK}/fight-1x.png" fight-2x 200) > 0))
+  local differing
+  differing=$(scaled_difference "${WORK}/fight-1x.png" fight-2x 200)
+  echo "${differing:-no count} pixels of the window $(identify -format '%wx%h' \
+    "${WORK}/fight-2x.png") differ from the frame of scale 1 doubled" >"${WORK}/scale-look"
+  drawn_scaled "${WORK}/fight-1x.png" fight-2x 200 && ((differing > 0))
 }
 
 # click_game SCALE X Y: a held click at that point of the game's window, the pointer moved a
