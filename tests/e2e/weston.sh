@@ -53,6 +53,7 @@ start_weston() {
     "${WESTON_LOG}" "${WESTON_SIZE[@]}" --scale="$1"
   WESTON_PID=$!
   at_exit stop_group "${WESTON_PID}"
+  describe_on_failure "weston's views (pid, role, left, top, right, bottom, label)" scene_now
   wait_for "weston running" weston_window_found
   xdotool windowmove "${WESTON_WIN}" "${WESTON_AT[@]}"
   # lib.sh's press_key puts the pointer in WIN: weston's, whose seat gives the keys to the game.
@@ -64,6 +65,12 @@ start_weston() {
 stop_weston() {
   stop_group "${WESTON_PID}"
   WESTON_PID=
+}
+
+# scene_now: the views of the weston that runs, for a failure's report.
+scene_now() {
+  [[ -z "${WESTON_PID}" ]] || weston_views "${WESTON_SOCKET}"
+  echo "the game's surface as last read: ${SURFACE[*]:-none}"
 }
 
 # game_view: weston_game_view of the game that runs.
@@ -104,8 +111,10 @@ start_on_wayland() {
   wait_for "menu on weston" menu_shown
 }
 
-# shot_output NAME: the game's surface as weston's output shows it, at the output's pixels.
+# shot_output NAME: the game's surface as weston's output shows it, at the output's pixels, where
+# weston shows it now: weston 16 may first show a new window at scale 2 at half its size.
 shot_output() {
+  surface_found || return 1
   local s=${WESTON_SCALE}
   local size="$(((SURFACE[2] - SURFACE[0]) * s))x$(((SURFACE[3] - SURFACE[1]) * s))"
   timeout 20 import -window "${WESTON_WIN}" \
