@@ -66,6 +66,14 @@ void serve_window() {
     }
 }
 
+// Whether another client has destroyed the window, from what the server has sent so far: a
+// destruction that came in with the console's input is not yet read, and drawing on the
+// destroyed window is no longer harmless (Mesa 26 asks for gigabytes).
+bool window_destroyed() {
+    desktop.source.read_events();
+    return desktop.source.window_gone();
+}
+
 void forget_presses_and_keys() {
     Vector2 ignored{};
     desktop.source.take_press(ignored);
@@ -112,7 +120,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
 
 int stop_desktop() {
     std::cout.flush();
-    const bool destroyed = desktop.source.window_gone();
+    const bool destroyed = window_destroyed();
     CloseWindow();
     desktop.source.stop();
     if (destroyed) {
@@ -129,7 +137,7 @@ bool left_click(Vector2& where) {
 
 bool close_requested() {
     keep_close_request();
-    return desktop.close_kept || desktop.source.window_gone();
+    return desktop.close_kept || window_destroyed();
 }
 
 bool take_key_press(int& key, bool& shifted) {
@@ -169,7 +177,7 @@ void show_fight_frame(const std::function<void()>& draw, std::function<void()> d
     keep_close_request();
     // A window destroyed by another client takes no more drawing; the fight plays on at the
     // terminal.
-    if (!desktop.source.window_gone()) {
+    if (!window_destroyed()) {
         draw();
     }
 }
