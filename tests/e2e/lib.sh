@@ -300,13 +300,17 @@ scaled_difference() {
   differing_pixels "${WORK}/expected.png" "${WORK}/$2.png" -fuzz 10%
 }
 
-# drawn_scaled ONE_X SHOT PERCENT: SHOT shows ONE_X scaled, but for the edges of shapes, which a
-# larger frame draws at its own pixels (under 1 % of them).
-drawn_scaled() {
-  local differing width height
-  differing=$(scaled_difference "$@")
+# edges_only COUNT SHOT: COUNT differing pixels are few enough for the edges of shapes alone,
+# which a larger frame draws at its own pixels: under 1 % of the screenshot SHOT's.
+edges_only() {
+  local width height
   read -r width height <<<"$(identify -format '%w %h' "${WORK}/$2.png")"
-  [[ "${differing}" =~ ^[0-9]+$ ]] && ((differing * 100 < width * height))
+  [[ "$1" =~ ^[0-9]+$ ]] && (($1 * 100 < width * height))
+}
+
+# drawn_scaled ONE_X SHOT PERCENT: SHOT shows ONE_X scaled, but for the edges of shapes.
+drawn_scaled() {
+  edges_only "$(scaled_difference "$@")" "$2"
 }
 
 # same_shots A B: the two screenshots are identical to the pixel.

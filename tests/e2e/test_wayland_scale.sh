@@ -93,17 +93,17 @@ window_shot() {
   convert "${WORK}/output.png" -crop "${size}${at}" +repage "${WORK}/$2.png"
 }
 
-# drawn_again_at_2x: the window shows the fight's screen of scale 1 at twice the size
-# (drawn_scaled), and some pixels differ: a frame of twice the pixels draws the edges of shapes
-# at its own, where the frame of scale 1 left on the screen, which sway scales by nearest
-# neighbour, would differ in none.
+# drawn_again_at_2x: the window shows the fight's screen of scale 1 at twice the size but for
+# the edges of shapes, and some pixels differ: a frame of twice the pixels draws those edges at
+# its own, where the frame of scale 1 left on the screen, which sway scales by nearest neighbour,
+# would differ in none.
 drawn_again_at_2x() {
   window_shot 2 fight-2x || return 1
   local differing
   differing=$(scaled_difference "${WORK}/fight-1x.png" fight-2x 200)
   echo "${differing:-no count} pixels of the window $(identify -format '%wx%h' \
     "${WORK}/fight-2x.png") differ from the frame of scale 1 doubled" >"${WORK}/scale-look"
-  drawn_scaled "${WORK}/fight-1x.png" fight-2x 200 && ((differing > 0))
+  edges_only "${differing}" fight-2x && ((differing > 0))
 }
 
 # click_game SCALE X Y: a held click at that point of the game's window, the pointer moved a
