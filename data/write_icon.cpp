@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/icon.h"
+#include "platform/window/icon.h"
 
 namespace {
 

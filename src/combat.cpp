@@ -6,7 +6,7 @@
 
 #include "combat_interface.h"
 #include "interfaces.h"
-#include "platform/console_reader.h"
+#include "platform/console/console_reader.h"
 #include "utilities.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ennemy.h"
 #include "interfaces.h"
-#include "platform/console_reader.h"
+#include "platform/console/console_reader.h"
 #include "player.h"
 #include "utilities.h"
 

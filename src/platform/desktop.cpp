@@ -8,12 +8,12 @@
 #include <poll.h>
 #include <utility>
 
-#include "platform/command_line.h"
-#include "platform/console_output.h"
-#include "platform/console_reader.h"
-#include "platform/event_source.h"
-#include "platform/icon.h"
-#include "platform/window.h"
+#include "platform/console/command_line.h"
+#include "platform/console/console_output.h"
+#include "platform/console/console_reader.h"
+#include "platform/window/event_source.h"
+#include "platform/window/icon.h"
+#include "platform/window/window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "console_capture.h"
-#include "platform/console_reader.h"
+#include "platform/console/console_reader.h"
 
 // Each kind of read, from a fresh console or from one that a word (or the end) left failed.
 TEST(Console_reader, Follows_the_rules_of_each_kind_of_read) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "colours.h"
-#include "platform/icon.h"
+#include "platform/window/icon.h"
 #include "raylib.h"
 
 namespace {

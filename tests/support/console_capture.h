@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/console_reader.h"
+#include "platform/console/console_reader.h"
 
 // Feeds a string to the console reader and collects std::cout for as long as it lives, so a test
 // can compare the whole transcript of what the game printed for a given input.

@@ -2,14 +2,14 @@
 // raylib's handlers see every press, close request, exposure and change of scale, and the wait
 // sleeps on GLFW's own connection, X11 or Wayland; on X11 the game's own connection sees the
 // window destroyed by another client.
-#include "platform/event_source.h"
+#include "platform/window/event_source.h"
 
 #include <cstdlib>
 
-#include "platform/glfw_calls.h"
-#include "platform/wayland_display.h"
-#include "platform/x11_display.h"
-#include "platform/x11_watch.h"
+#include "platform/window/glfw_calls.h"
+#include "platform/window/wayland_display.h"
+#include "platform/window/x11_display.h"
+#include "platform/window/x11_watch.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/icon.h"
+#include "platform/window/icon.h"
 
 namespace {
 

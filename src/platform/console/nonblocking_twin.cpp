@@ -1,5 +1,5 @@
 // Terminals and pipes opened again through /proc, non-blocking.
-#include "platform/nonblocking_twin.h"
+#include "platform/console/nonblocking_twin.h"
 
 #include <fcntl.h>
 #include <string>

@@ -1,5 +1,5 @@
 // Standard output over descriptor 1, and the rule for a write that fails.
-#include "platform/console_output.h"
+#include "platform/console/console_output.h"
 
 #include <array>
 #include <cerrno>
@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "platform/desktop.h"
-#include "platform/nonblocking_twin.h"
+#include "platform/console/nonblocking_twin.h"
 #include "raylib.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The choice of an event source, and the pieces the sources share.
-#include "platform/event_source.h"
+#include "platform/window/event_source.h"
 
 #include <poll.h>
 

@@ -1,9 +1,9 @@
 // Events from the game's own X connection, where raylib keeps its GLFW hidden inside it:
 // exposures and the window's destruction; presses are raylib's own (a press released within one
 // frame is not seen), and raylib's connection is found to sleep on.
-#include "platform/event_source.h"
+#include "platform/window/event_source.h"
 
-#include "platform/x11_watch.h"
+#include "platform/window/x11_watch.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Xlib's answers about a connection: whether the server takes one, its descriptor, its queue.
-#include "platform/x11_display.h"
+#include "platform/window/x11_display.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include "platform/stderr_capture.h"
+#include "platform/window/stderr_capture.h"
 
 namespace {
 

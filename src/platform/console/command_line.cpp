@@ -1,5 +1,5 @@
 // The command line: its help, its version, and the message for what it does not take.
-#include "platform/command_line.h"
+#include "platform/console/command_line.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,5 +1,5 @@
 // The game's own X connection: its window found by pid and title, its exposures and its end seen.
-#include "platform/x11_watch.h"
+#include "platform/window/x11_watch.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +10,7 @@
 
 #include <X11/Xlib.h>
 
-#include "platform/x11_display.h"
+#include "platform/window/x11_display.h"
 
 struct X11_watch {
     Display* display = nullptr;

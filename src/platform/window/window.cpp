@@ -1,5 +1,5 @@
 // raylib's log handler, and a window opened with one clear line when it cannot be.
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/stderr_capture.h"
-#include "platform/x11_display.h"
+#include "platform/window/stderr_capture.h"
+#include "platform/window/x11_display.h"
 #include "raylib.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Standard error held in a memory file and read back.
-#include "platform/stderr_capture.h"
+#include "platform/window/stderr_capture.h"
 
 #include <array>
 #include <cstdio>

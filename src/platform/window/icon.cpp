@@ -1,9 +1,9 @@
 // The game's icon, drawn in code: for the window, and as the desktop entry's picture.
-#include "platform/icon.h"
+#include "platform/window/icon.h"
 
 #include <cmath>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Events from raylib alone, where neither its GLFW nor the X server can be reached: presses as
 // raylib sees them once a frame, and a look at the window every so often.
-#include "platform/event_source.h"
+#include "platform/window/event_source.h"
 
 namespace {
 

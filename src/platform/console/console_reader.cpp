@@ -1,6 +1,6 @@
 // The console reader: its buffer over standard input, the standard extraction of an int, and the
 // rules that keep one typo or one Ctrl-D from spoiling the fights that follow.
-#include "platform/console_reader.h"
+#include "platform/console/console_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "platform/desktop.h"
-#include "platform/nonblocking_twin.h"
+#include "platform/console/nonblocking_twin.h"
 
 namespace {
 
