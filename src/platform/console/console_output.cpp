@@ -12,8 +12,8 @@
 #include <streambuf>
 #include <unistd.h>
 
-#include "platform/desktop.h"
 #include "platform/console/nonblocking_twin.h"
+#include "platform/desktop.h"
 #include "raylib.h"
 
 namespace {

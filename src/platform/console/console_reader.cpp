@@ -10,8 +10,8 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "platform/desktop.h"
 #include "platform/console/nonblocking_twin.h"
+#include "platform/desktop.h"
 
 namespace {
 
