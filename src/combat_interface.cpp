@@ -35,12 +35,12 @@ static bool panel_shows(const Ennemy_stats& stats, const Ennemy& ennemy) {
 
 namespace {
 
-void draw_combat_frame(std::vector<Ennemy_stats>& ennemies_stats,
-                       const std::vector<Ennemy>& ennemies) {
-    BeginDrawing();
-    ClearBackground(BLACK);
-    // The roster only loses enemies and keeps its order, so each remaining enemy finds its own
-    // panel further down the list; the panels of the fallen are skipped, never reused.
+// Calls `each` with every remaining enemy and its panel. The roster only loses enemies and keeps
+// its order, so each remaining enemy finds its own panel further down the list; the panels of the
+// fallen are skipped, never reused.
+template <typename Each>
+void for_each_panel(std::vector<Ennemy_stats>& ennemies_stats, const std::vector<Ennemy>& ennemies,
+                    Each each) {
     size_t panel = 0;
     for (const Ennemy& ennemy : ennemies) {
         while (panel < ennemies_stats.size() && !panel_shows(ennemies_stats[panel], ennemy)) {
@@ -49,10 +49,36 @@ void draw_combat_frame(std::vector<Ennemy_stats>& ennemies_stats,
         if (panel == ennemies_stats.size()) {
             break;
         }
-        draw_ennemy_stats(ennemies_stats[panel], ennemy);
+        each(ennemies_stats[panel], ennemy);
         ++panel;
     }
+}
+
+void draw_combat_frame(std::vector<Ennemy_stats>& ennemies_stats,
+                       const std::vector<Ennemy>& ennemies) {
+    BeginDrawing();
+    ClearBackground(BLACK);
+    for_each_panel(ennemies_stats, ennemies, draw_ennemy_stats);
     EndDrawing();
+}
+
+Shown_bar shown_bar(const char* name, const Bar& bar, float value) {
+    return {name, bar.background, value, bar.max_value};
+}
+
+// The panels as drawn, for screen readers: each named for its enemy, with its four bars.
+void describe_combat_frame(std::vector<Ennemy_stats>& ennemies_stats,
+                           const std::vector<Ennemy>& ennemies) {
+    std::vector<Shown_panel> panels;
+    for_each_panel(ennemies_stats, ennemies, [&](const Ennemy_stats& stats, const Ennemy& ennemy) {
+        panels.push_back({ennemy.name,
+                          stats.panel,
+                          {shown_bar("health", stats.health_bar, ennemy.health),
+                           shown_bar("shield", stats.shield_bar, ennemy.shield),
+                           shown_bar("speed", stats.speed_bar, ennemy.speed),
+                           shown_bar("tame", stats.tame_bar, ennemy.tame)}});
+    });
+    describe_panels(panels);
 }
 
 } // namespace
@@ -61,6 +87,7 @@ void display_combat_interface(Player& /*player*/, std::vector<Ennemy_stats>& enn
                               std::vector<Ennemy>& ennemies) {
     // Nothing changes while the turn waits at the terminal: an exposed window gets this frame
     // again, drawn from copies, since the turn goes on to change the fighters.
+    describe_combat_frame(ennemies_stats, ennemies);
     show_fight_frame(
         [&] { draw_combat_frame(ennemies_stats, ennemies); },
         [ennemies_stats, ennemies]() mutable { draw_combat_frame(ennemies_stats, ennemies); });

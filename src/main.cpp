@@ -34,6 +34,11 @@ void press_menu_button(int button, std::vector<Button>& buttons, Player& player,
 
 void handle_menu(std::vector<Button>& buttons, Player& player, std::vector<Ennemy>& roster,
                  bool& running, const std::vector<float>& screen_size) {
+    int pressed = 0;
+    if (take_reader_press(pressed)) {
+        press_menu_button(pressed, buttons, player, roster, running, screen_size);
+        return;
+    }
     Vector2 where{};
     if (!left_click(where)) {
         return;
@@ -89,6 +94,15 @@ void draw_menu_focus(const std::vector<Button>& buttons, const Menu_focus& focus
 
 #ifndef QUORVEL_NO_ENTRY_POINT
 
+// The buttons as drawn, for screen readers.
+static void describe_buttons(const std::vector<Button>& buttons, const Menu_focus& focus) {
+    std::vector<Shown_button> shown;
+    for (const Button& button : buttons) {
+        shown.push_back({button.text.content, button.rect});
+    }
+    describe_menu(shown, focus.button);
+}
+
 static std::vector<float> measure_screen() {
     if (IsWindowFullscreen()) {
         const int monitor = GetCurrentMonitor();
@@ -125,6 +139,7 @@ int main(int argc, char** argv) {
             break;
         }
 
+        describe_buttons(buttons, focus);
         BeginDrawing();
         ClearBackground(BLACK);
         draw_buttons(buttons);

@@ -77,6 +77,9 @@ bool window_destroyed() {
 void forget_presses_and_keys() {
     Vector2 ignored{};
     desktop.source.take_press(ignored);
+    int button = 0;
+    while (take_bus_press(button)) {
+    }
     keep_key_presses();
     desktop.keys.clear();
 }
@@ -84,6 +87,16 @@ void forget_presses_and_keys() {
 bool key_pending() {
     keep_key_presses();
     return !desktop.keys.empty();
+}
+
+// For screen readers: where the layout is on the screen. A Wayland window knows nothing of its
+// place, and its layout's units are the desktop's own.
+Window_place window_place() {
+    if (!desktop.source.on_x11 || GetScreenWidth() <= 0) {
+        return {};
+    }
+    return {GetWindowPosition(),
+            static_cast<float>(GetRenderWidth()) / static_cast<float>(GetScreenWidth())};
 }
 
 } // namespace
@@ -106,6 +119,8 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         return 1;
     }
     desktop.source = pick_event_source(title);
+    join_accessibility_bus(title, static_cast<float>(width), static_cast<float>(height),
+                           window_place);
     // On Wayland the compositor places the window, and the icon is the desktop file's, found by
     // the window's app_id.
     if (desktop.source.on_x11) {
@@ -121,6 +136,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
 int stop_desktop() {
     std::cout.flush();
     const bool destroyed = window_destroyed();
+    leave_accessibility_bus();
     CloseWindow();
     desktop.source.stop();
     if (destroyed) {
@@ -151,8 +167,8 @@ bool take_key_press(int& key, bool& shifted) {
 }
 
 void wait_for_window_event() {
-    while (!desktop.source.press_pending() && !key_pending() && !close_requested() &&
-           !desktop.source.take_exposure()) {
+    while (!desktop.source.press_pending() && !key_pending() && !bus_press_pending() &&
+           !close_requested() && !desktop.source.take_exposure()) {
         desktop.source.wait({-1, 0, 0});
         serve_window();
     }
@@ -206,5 +222,17 @@ void wait_while_console_elsewhere() {
         serve_window();
         forget_presses_and_keys();
     }
-    poll(nullptr, 0, moment_ms);
+    sleep_on({-1, -1}, moment_ms, {-1, 0, 0});
+}
+
+void describe_menu(const std::vector<Shown_button>& buttons, int focused) {
+    show_buttons_on_bus(buttons, focused);
+}
+
+void describe_panels(const std::vector<Shown_panel>& panels) {
+    show_panels_on_bus(panels);
+}
+
+bool take_reader_press(int& button) {
+    return take_bus_press(button);
 }

@@ -5,7 +5,9 @@
 // terminal (a window manager's pings and close requests, exposures, clicks shorter than a frame).
 
 #include <functional>
+#include <vector>
 
+#include "platform/window/accessibility.h"
 #include "raylib.h"
 
 // Start-up: the command line (--help, --version), the standard streams, the window with its
@@ -48,3 +50,11 @@ void wait_for_console(int fd, short events);
 // The console is another job's for now (the game runs in the background of its terminal): the
 // window is served, then left for a moment before the console is looked at again.
 void wait_while_console_elsewhere();
+
+// What the window shows, for screen readers on the desktop's accessibility bus: the menu's
+// buttons with the one the focus ring is on (-1: none), or the fight's panels.
+void describe_menu(const std::vector<Shown_button>& buttons, int focused);
+void describe_panels(const std::vector<Shown_panel>& panels);
+
+// True once for each press a screen reader made on a menu button, with that button's index.
+bool take_reader_press(int& button);

@@ -1,7 +1,11 @@
 // The choice of an event source, and the pieces the sources share.
 #include "platform/window/event_source.h"
 
+#include <algorithm>
 #include <poll.h>
+#include <vector>
+
+#include "platform/window/accessibility.h"
 
 Event_source pick_event_source(const char* title) {
     Event_source source = raylib_source();
@@ -22,22 +26,38 @@ bool take_flag(bool& flag) {
     return was;
 }
 
+namespace {
+
+// The sooner of two limits (-1: none).
+int sooner(int limit_ms, int other_ms) {
+    if (limit_ms < 0) {
+        return other_ms;
+    }
+    return other_ms < 0 ? limit_ms : std::min(limit_ms, other_ms);
+}
+
+} // namespace
+
+// One poll for the console, the window and the accessibility bus, whose own descriptors and
+// limit come last.
 bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console) {
-    std::array<pollfd, 3> polled{};
-    nfds_t count = 0;
+    std::vector<pollfd> polled;
     const bool with_console = console.fd >= 0;
     if (with_console) {
-        polled[count++] = {console.fd, console.events, 0};
+        polled.push_back({console.fd, console.events, 0});
     }
     for (const int fd : fds) {
         if (fd >= 0) {
-            polled[count++] = {fd, POLLIN, 0};
+            polled.push_back({fd, POLLIN, 0});
         }
     }
-    if (poll(polled.data(), count, limit_ms) < 0) {
-        return false;
-    }
-    return with_console && polled[0].revents != 0;
+    Bus_sleep bus;
+    begin_bus_sleep(bus);
+    const size_t bus_first = polled.size();
+    polled.insert(polled.end(), bus.fds.begin(), bus.fds.end());
+    const int ready = poll(polled.data(), polled.size(), sooner(limit_ms, bus.limit_ms));
+    end_bus_sleep(bus, polled.data() + bus_first);
+    return ready > 0 && with_console && polled[0].revents != 0;
 }
 
 bool nothing_to_take() {
