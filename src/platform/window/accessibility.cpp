@@ -204,9 +204,15 @@ void show_buttons_on_bus(const std::vector<Shown_button>& buttons, int focused) 
                                   bus.frame));
         }
     }
+    // The focus leaves one button before it reaches the next: never two at once.
     for (size_t index = 0; index < buttons.size(); ++index) {
         set_node_area(bus.children[index], buttons[index].area);
-        set_node_focused(bus.children[index], static_cast<int>(index) == focused);
+        if (static_cast<int>(index) != focused) {
+            set_node_focused(bus.children[index], false);
+        }
+    }
+    if (focused >= 0 && static_cast<size_t>(focused) < buttons.size()) {
+        set_node_focused(bus.children[static_cast<size_t>(focused)], true);
     }
 }
 
