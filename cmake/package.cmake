@@ -59,6 +59,15 @@ if(QUORVEL_GLFW_IN_GAME)
   endif()
 endif()
 
+# ATK and its AT-SPI bridge, which the game links, come from dpkg-shlibdeps. The accessibility bus
+# that screen readers listen on is at-spi2-core's: recommended, since without it the game plays
+# as ever, only unseen by screen readers.
+if(CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", at-spi2-core")
+else()
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core")
+endif()
+
 # The tarball: the Debian package's tree, /usr included, in one folder named after it.
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE QUORVEL_ARCH
                 OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)

@@ -44,11 +44,15 @@ Section|games
 FIELDS
   # The C library comes from dpkg-shlibdeps; GL, and what Wayland takes, from what GLFW opens at
   # run time: in a Wayland session it has no window without them. libdecor only draws a title bar.
+  # ATK and its bridge to the accessibility bus come from dpkg-shlibdeps too; the bus itself is
+  # recommended.
   for dep in 'libc6 (>= ' 'libstdc++6' 'libgl1' 'libegl1' 'libwayland-client0 (>= 1.20.0)' \
-    'libwayland-cursor0' 'libwayland-egl1' 'libxkbcommon0 (>= 0.5.0)'; do
+    'libwayland-cursor0' 'libwayland-egl1' 'libxkbcommon0 (>= 0.5.0)' 'libatk1.0-0 (>= ' \
+    'libatk-bridge2.0-0 (>= '; do
     [[ ", $(field Depends)" == *", ${dep}"* ]] || fail "Depends lacks ${dep}: $(field Depends)"
   done
-  for dep in 'libxrandr2' 'libdecor-0-0' 'libdecor-0-plugin-1-cairo | libdecor-0-plugin-1'; do
+  for dep in 'libxrandr2' 'libdecor-0-0' 'libdecor-0-plugin-1-cairo | libdecor-0-plugin-1' \
+    'at-spi2-core'; do
     [[ ", $(field Recommends), " == *", ${dep}, "* ]] \
       || fail "Recommends lacks ${dep}: $(field Recommends)"
   done
