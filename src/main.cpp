@@ -109,6 +109,7 @@ static Typed_input console_input() {
 // The buttons as drawn, for screen readers.
 static void describe_buttons(const std::vector<Button>& buttons, const Menu_focus& focus) {
     std::vector<Shown_button> shown;
+    shown.reserve(buttons.size());
     for (const Button& button : buttons) {
         shown.push_back({button.text.content, button.rect});
     }

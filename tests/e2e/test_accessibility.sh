@@ -43,7 +43,8 @@ menu_tree() {
   x=$(absolute X)
   y=$(absolute Y)
   echo 'application "Combat Quorvel"'
-  echo "  frame \"Combat Quorvel\" at ${x},${y} size $((1200 * scale / 100))x$((600 * scale / 100))"
+  echo "  frame \"Combat Quorvel\" at ${x},${y}" \
+    "size $((1200 * scale / 100))x$((600 * scale / 100))"
   for entry in "${MENU_BUTTONS[@]}"; do
     read -r name bx by bw bh <<<"${entry}"
     focus=
@@ -138,7 +139,8 @@ panels_printed() {
     /^Tame: / { print "    panel \"" line[n - 5] "\""
       for (i = 3; i >= 1; i--) bar(line[n - i]); bar($0) }
     function bar(l, name, figures) {
-      name = tolower(substr(l, 1, index(l, ":") - 1)); split(substr(l, index(l, " ") + 1), figures, "/")
+      name = tolower(substr(l, 1, index(l, ":") - 1))
+      split(substr(l, index(l, " ") + 1), figures, "/")
       print "      level bar \"" name "\" value " figures[1] " of 0 to " figures[2] }' \
     "${WORK}/stdout" | tail -n 15
 }
@@ -148,7 +150,8 @@ expect_panels() {
   wait_for "the game on the accessibility bus" read_tree
   panels_told >"${WORK}/told-$1"
   cmp -s "${WORK}/told-$1" <(panels_printed) \
-    || fail "turn $1: the panels differ from the console: $(diff "${WORK}/told-$1" <(panels_printed))"
+    || fail "turn $1: the panels differ from the console:" \
+      "$(diff "${WORK}/told-$1" <(panels_printed))"
 }
 
 # Two turns of a fight: its panels, and the game asleep in its wait.

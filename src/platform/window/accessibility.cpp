@@ -34,7 +34,8 @@ struct Bus {
 Bus bus;
 
 // The bridge and GLib would warn on standard error, where the game says only its own reasons.
-GLogWriterOutput say_nothing(GLogLevelFlags, const GLogField*, gsize, gpointer) {
+GLogWriterOutput say_nothing(GLogLevelFlags /*level*/, const GLogField* /*fields*/, gsize /*count*/,
+                             gpointer /*data*/) {
     return G_LOG_WRITER_HANDLED;
 }
 
@@ -195,6 +196,7 @@ void show_buttons_on_bus(const std::vector<Shown_button>& buttons, int focused) 
         return;
     }
     std::vector<std::string> names;
+    names.reserve(buttons.size());
     for (const Shown_button& button : buttons) {
         names.push_back(button.caption);
     }
@@ -221,6 +223,7 @@ void show_panels_on_bus(const std::vector<Shown_panel>& panels) {
         return;
     }
     std::vector<std::string> keys;
+    keys.reserve(panels.size());
     for (const Shown_panel& panel : panels) {
         keys.push_back(panel_key(panel));
     }
@@ -281,7 +284,8 @@ void end_bus_sleep(Bus_sleep& sleep, const pollfd* polled) {
                        static_cast<gushort>(polled[index].revents)});
     }
     GMainContext* context = g_main_context_default();
-    if (g_main_context_check(context, sleep.priority, fds.data(), static_cast<gint>(fds.size()))) {
+    if (g_main_context_check(context, sleep.priority, fds.data(), static_cast<gint>(fds.size())) !=
+        FALSE) {
         g_main_context_dispatch(context);
     }
 }

@@ -41,23 +41,24 @@ void get_extents(AtkComponent* component, gint* x, gint* y, gint* width, gint* h
     *height = static_cast<gint>(node->area.height * place.scale);
 }
 
-void init_component(gpointer iface, gpointer) {
+void init_component(gpointer iface, gpointer /*data*/) {
     static_cast<AtkComponentIface*>(iface)->get_extents = get_extents;
 }
 
 gboolean do_action(AtkAction* action, gint index) {
-    return index == 0 && hooks.press != nullptr && hooks.press(ATK_OBJECT(action));
+    const bool taken = index == 0 && hooks.press != nullptr && hooks.press(ATK_OBJECT(action));
+    return taken ? TRUE : FALSE;
 }
 
-gint get_n_actions(AtkAction*) {
+gint get_n_actions(AtkAction* /*action*/) {
     return 1;
 }
 
-const gchar* get_action_name(AtkAction*, gint index) {
+const gchar* get_action_name(AtkAction* /*action*/, gint index) {
     return index == 0 ? "click" : nullptr;
 }
 
-void init_action(gpointer iface, gpointer) {
+void init_action(gpointer iface, gpointer /*data*/) {
     auto* action = static_cast<AtkActionIface*>(iface);
     action->do_action = do_action;
     action->get_n_actions = get_n_actions;
@@ -85,7 +86,7 @@ void get_current_value(AtkValue* value, GValue* into) {
     set_double(into, node_of(value)->value);
 }
 
-void get_minimum_value(AtkValue*, GValue* into) {
+void get_minimum_value(AtkValue* /*value*/, GValue* into) {
     set_double(into, 0.0);
 }
 
@@ -93,7 +94,7 @@ void get_maximum_value(AtkValue* value, GValue* into) {
     set_double(into, node_of(value)->maximum);
 }
 
-void init_value(gpointer iface, gpointer) {
+void init_value(gpointer iface, gpointer /*data*/) {
     auto* value = static_cast<AtkValueIface*>(iface);
     value->get_value_and_text = get_value_and_text;
     value->get_range = get_range;
@@ -120,7 +121,7 @@ gint get_index_in_parent(AtkObject* object) {
     }
     guint index = 0;
     GPtrArray* siblings = node_of(object->accessible_parent)->children;
-    return g_ptr_array_find(siblings, object, &index) ? static_cast<gint>(index) : -1;
+    return g_ptr_array_find(siblings, object, &index) != FALSE ? static_cast<gint>(index) : -1;
 }
 
 AtkStateSet* ref_state_set(AtkObject* object) {
@@ -138,7 +139,7 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     if (object->role == ATK_ROLE_PUSH_BUTTON) {
         atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
     }
-    if (node_of(object)->focused) {
+    if (node_of(object)->focused != FALSE) {
         atk_state_set_add_state(states, ATK_STATE_FOCUSED);
     }
     return states;
@@ -149,7 +150,7 @@ void finalize(GObject* object) {
     atk_object_class->finalize(object);
 }
 
-void init_node_class(gpointer klass, gpointer) {
+void init_node_class(gpointer klass, gpointer /*data*/) {
     atk_object_class = G_OBJECT_CLASS(g_type_class_peek_parent(klass));
     G_OBJECT_CLASS(klass)->finalize = finalize;
     AtkObjectClass* object_class = ATK_OBJECT_CLASS(klass);
@@ -159,7 +160,7 @@ void init_node_class(gpointer klass, gpointer) {
     object_class->ref_state_set = ref_state_set;
 }
 
-void init_node(GTypeInstance* instance, gpointer) {
+void init_node(GTypeInstance* instance, gpointer /*klass*/) {
     node_of(instance)->children = g_ptr_array_new_with_free_func(g_object_unref);
 }
 
@@ -192,8 +193,8 @@ GType type_of(Node_kind kind) {
 
 } // namespace
 
-void set_node_hooks(Node_hooks given) {
-    hooks = given;
+void set_node_hooks(Node_hooks given_hooks) {
+    hooks = given_hooks;
 }
 
 AtkObject* new_node(Node_kind kind, AtkRole role, const char* name, AtkObject* parent) {

@@ -16,7 +16,7 @@ struct Node_hooks {
     // A reader's press on this button: true when it was taken.
     bool (*press)(AtkObject* button) = nullptr;
 };
-void set_node_hooks(Node_hooks hooks);
+void set_node_hooks(Node_hooks given_hooks);
 
 // A new node (one reference, the caller's) of that kind, role and name, a child of `parent`
 // (none: null), holding a reference to it.
