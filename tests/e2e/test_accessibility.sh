@@ -30,50 +30,49 @@ read_tree() {
   reader tree >"${WORK}/tree" 2>"${WORK}/reader-stderr"
 }
 
-# menu_tree_read SCALE_PERCENT [FOCUSED]: the tree read now is the menu's (menu_tree).
+# menu_tree_read [FOCUSED]: the tree read now is the menu's (menu_tree).
 menu_tree_read() {
   menu_tree "$@" >"${WORK}/expected-tree"
   read_tree && cmp -s "${WORK}/tree" "${WORK}/expected-tree"
 }
 
-# menu_tree SCALE_PERCENT [FOCUSED]: the menu's tree as a reader sees it with the window where
-# it is now, FOCUSED the button with the focus.
+# menu_tree [FOCUSED]: the menu's tree as a reader sees it with the window where it is now and
+# at its size now (window_scale), FOCUSED the button with the focus.
 menu_tree() {
-  local x y scale=$1 entry name bx by bw bh focus
+  local x y scale entry name bx by bw bh focus
   x=$(absolute X)
   y=$(absolute Y)
+  scale=$(window_scale)
   echo 'application "Combat Quorvel"'
   echo "  frame \"Combat Quorvel\" at ${x},${y}" \
     "size $((1200 * scale / 100))x$((600 * scale / 100))"
   for entry in "${MENU_BUTTONS[@]}"; do
     read -r name bx by bw bh <<<"${entry}"
     focus=
-    [[ "${name}" != "${2:-}" ]] || focus=" focused"
+    [[ "${name}" != "${1:-}" ]] || focus=" focused"
     echo "    push button \"${name}\" at $((x + bx * scale / 400)),$((y + by * scale / 400))" \
       "size $((bw * scale / 400))x$((bh * scale / 400))${focus}"
   done
 }
 
-# expect_menu_tree LABEL SCALE_PERCENT [FOCUSED]: the tree becomes the menu's (the game may not
-# be on the bus yet, nor its window placed).
+# expect_menu_tree LABEL [FOCUSED]: the tree becomes the menu's (the game may not be on the bus
+# yet, nor its window placed and sized).
 expect_menu_tree() {
   wait_for "$1: the menu's tree" menu_tree_read "${@:2}"
 }
 
 # window_scale: the window's pixels to one of the layout's, in percent: 200 where the window
-# follows 192 dpi, 100 where this raylib keeps it at its size.
+# follows 192 dpi, 100 where this raylib keeps it at its size (test_hidpi checks which).
 window_scale() {
   echo $(($(xwininfo -id "${WIN}" | sed -n 's/^ *Width: //p') * 100 / 1200))
 }
 
 # The tree where the window is, at this dpi, and again once the window has moved.
 tree_case() {
-  local scale
-  scale=$(window_scale)
-  expect_menu_tree "the menu at ${DPI} dpi" "${scale}"
+  expect_menu_tree "the menu at ${DPI} dpi"
   xdotool windowmove "${WIN}" 7 9
   wait_for "the window moved" window_at 7 9
-  expect_menu_tree "the menu at ${DPI} dpi, moved" "${scale}"
+  expect_menu_tree "the menu at ${DPI} dpi, moved"
 }
 
 window_at() {
@@ -100,7 +99,7 @@ focus_case() {
     "Play, push button" >"${WORK}/expected-focus"
   cmp -s "${WORK}/focus" "${WORK}/expected-focus" \
     || fail "the focus events differ: $(diff "${WORK}/focus" "${WORK}/expected-focus")"
-  expect_menu_tree "the menu after the keys" "$(window_scale)" Quit
+  expect_menu_tree "the menu after the keys" Quit
 }
 
 # expect_asleep WHERE: no wake-up in SLEEP_SECONDS, where the game without a bus had none.
