@@ -97,6 +97,18 @@ Window cover_for_presses(Display* display, Window window) {
     return cover;
 }
 
+// A press hands the pointer to the client that took it until the release: handed back at once,
+// the moves made while the button is held reach raylib's window, and its pointer position with
+// them. (The press's time keeps a later press's hold.)
+void note_press(Display* display, const XButtonEvent& press, X11_news& news) {
+    XUngrabPointer(display, press.time);
+    if (press.button == Button1) {
+        news.pressed = true;
+        news.press_x = press.x;
+        news.press_y = press.y;
+    }
+}
+
 } // namespace
 
 X11_watch* open_x11_watch(const char* title, bool in_glfws_place) {
@@ -168,11 +180,8 @@ void read_x11_watch(X11_watch* watch, X11_news& news) {
         XEvent event{};
         XNextEvent(display, &event);
         news.exposed = news.exposed || event.type == Expose;
-        if (event.type == ButtonPress && event.xbutton.window == watch->cover &&
-            event.xbutton.button == Button1) {
-            news.pressed = true;
-            news.press_x = event.xbutton.x;
-            news.press_y = event.xbutton.y;
+        if (event.type == ButtonPress && event.xbutton.window == watch->cover) {
+            note_press(watch->display, event.xbutton, news);
         }
         if (event.type == DestroyNotify && event.xdestroywindow.window == watch->window) {
             errors.window_destroyed = true;
