@@ -82,10 +82,10 @@ bool same_peer(int fd, const sockaddr_storage& peer, socklen_t peer_length) {
 
 // Only one client may select presses on a window, and raylib's GLFW has them on the game's: an
 // input-only window of the watch's own, laid over it, takes them instead, as the server delivers
-// them (after grabs, the button mapping and the window manager's bindings), each press and its
-// release apart however close. It selects nothing else, so that motion, crossings and keys go
-// on to raylib's window beneath. A window shows only within its parent: one of the largest size
-// covers the game's at whatever size it takes, with no resize to follow late.
+// them (after grabs, the button mapping and the window manager's bindings), however soon the
+// release follows. It selects nothing else, so that motion, crossings and keys go on to raylib's
+// window beneath. A window shows only within its parent: one of the largest size covers the
+// game's at whatever size it takes, with no resize to follow late.
 Window cover_for_presses(Display* display, Window window) {
     constexpr unsigned int largest = 32767;
     XSetWindowAttributes attributes{};
@@ -99,7 +99,7 @@ Window cover_for_presses(Display* display, Window window) {
 
 // A press hands the pointer to the client that took it until the release: handed back at once,
 // the moves made while the button is held reach raylib's window, and its pointer position with
-// them. (The press's time keeps a later press's hold.)
+// them. At the press's time, a hold that a later press began is left alone.
 void note_press(Display* display, const XButtonEvent& press, X11_news& news) {
     XUngrabPointer(display, press.time);
     if (press.button == Button1) {
