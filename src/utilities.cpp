@@ -22,17 +22,23 @@ std::mt19937 create_generator(const std::string& device_token) {
 
 namespace {
 
-Chance chance;
+// What the fight's rules take from outside them: chance, and the numbers the player types.
+struct Fight_inputs {
+    Chance chance;
+    Number_reader numbers;
+};
+
+Fight_inputs inputs;
 
 } // namespace
 
 void draw_chance_from(Chance scripted) {
-    chance = std::move(scripted);
+    inputs.chance = std::move(scripted);
 }
 
 bool random_success(float probability) {
-    if (chance.success) {
-        return chance.success(probability);
+    if (inputs.chance.success) {
+        return inputs.chance.success(probability);
     }
     std::mt19937 generator = create_generator();
     // A chance past 0 or 1 is certain either way; the distribution itself only takes 0 to 1.
@@ -46,8 +52,8 @@ int32_t random_choice(std::vector<int32_t> list) { // NOLINT(performance-unneces
     if (list.empty()) {
         return -1;
     }
-    if (chance.choice) {
-        return chance.choice(static_cast<int32_t>(list.size()));
+    if (inputs.chance.choice) {
+        return inputs.chance.choice(static_cast<int32_t>(list.size()));
     }
     std::mt19937 generator = create_generator();
     std::uniform_int_distribution<int> position(0, static_cast<int>(list.size()) - 1);
@@ -169,8 +175,7 @@ void drop_line_left_by_word(Number_reader& reader) {
 } // namespace
 
 Number_reader& number_reader() {
-    static Number_reader reader;
-    return reader;
+    return inputs.numbers;
 }
 
 void read_typed_from(Typed_input input) {
