@@ -9,57 +9,8 @@
 # turn. With the reader's bridge connected the game sleeps at the menu and in a fight's wait, and
 # answers pings. Without an accessibility bus the game plays as always and says nothing.
 source "$(dirname "$0")/lib.sh" "$1"
-
-# The menu and a fight's wait last this long while the wake-ups are counted.
-readonly SLEEP_SECONDS=3
-# The bridge lets go of the reference it leased for the game's registration 16 s after it: the
-# one wake-up it makes of its own, once. Wake-ups are counted later than this in the game's life.
-readonly LEASE_SECONDS=18
-# The menu's buttons in the layout, in quarter pixels: name, x, y, width, height.
-readonly MENU_BUTTONS=("Play 2100 1050 600 300" "Options 2250 1365 300 150"
-  "Quit 2250 1605 300 150")
-# Debian's python3, whose AT-SPI bindings the tests installed; another Python on PATH has none.
-READER=(/usr/bin/python3 "${E2E_DIR}/screen_reader.py")
-
-# reader COMMAND [ARGUMENT]: the screen reader's look at the game (screen_reader.py).
-reader() {
-  "${READER[@]}" "$1" "${GAME_PID}" "${@:2}"
-}
-
-read_tree() {
-  reader tree >"${WORK}/tree" 2>"${WORK}/reader-stderr"
-}
-
-# menu_tree_read [FOCUSED]: the tree read now is the menu's (menu_tree).
-menu_tree_read() {
-  menu_tree "$@" >"${WORK}/expected-tree"
-  read_tree && cmp -s "${WORK}/tree" "${WORK}/expected-tree"
-}
-
-# menu_tree [FOCUSED]: the menu's tree as a reader sees it with the window where it is now and
-# at its size now (window_scale), FOCUSED the button with the focus.
-menu_tree() {
-  local x y scale entry name bx by bw bh focus
-  x=$(absolute X)
-  y=$(absolute Y)
-  scale=$(window_scale)
-  echo 'application "Combat Quorvel"'
-  echo "  frame \"Combat Quorvel\" at ${x},${y}" \
-    "size $((1200 * scale / 100))x$((600 * scale / 100))"
-  for entry in "${MENU_BUTTONS[@]}"; do
-    read -r name bx by bw bh <<<"${entry}"
-    focus=
-    [[ "${name}" != "${1:-}" ]] || focus=" focused"
-    echo "    push button \"${name}\" at $((x + bx * scale / 400)),$((y + by * scale / 400))" \
-      "size $((bw * scale / 400))x$((bh * scale / 400))${focus}"
-  done
-}
-
-# expect_menu_tree LABEL [FOCUSED]: the tree becomes the menu's (the game may not be on the bus
-# yet, nor its window placed and sized).
-expect_menu_tree() {
-  wait_for "$1: the menu's tree" menu_tree_read "${@:2}"
-}
+# shellcheck source=screen_reader.sh
+source "$(dirname "$0")/screen_reader.sh"
 
 # window_scale: the window's pixels to one of the layout's, in percent: 200 where the window
 # follows 192 dpi, 100 where this raylib keeps it at its size (test_hidpi checks which).
@@ -79,78 +30,13 @@ window_at() {
   [[ "$(absolute X),$(absolute Y)" == "$1,$2" ]]
 }
 
-# heard COUNT: the focus listener has printed COUNT lines.
-heard() {
-  [[ "$(wc -l <"${WORK}/focus")" -ge "$1" ]]
-}
-
-# Tab, Tab, Tab round the end, Shift+Tab: each focused button said, and the tree shows it.
-focus_case() {
-  reader focus 4 >"${WORK}/focus" 2>"${WORK}/reader-stderr" &
-  local listener=$!
-  at_exit stop_process "${listener}"
-  wait_for "the focus listener ready" heard 1
-  local key
-  for key in Tab Tab Tab Tab shift+Tab; do
-    press_key "${key}"
-  done
-  wait "${listener}" || fail "the focus events heard: $(cat "${WORK}/focus")"
-  printf '%s\n' listening "Play, push button" "Options, push button" "Quit, push button" \
-    "Play, push button" >"${WORK}/expected-focus"
-  cmp -s "${WORK}/focus" "${WORK}/expected-focus" \
-    || fail "the focus events differ: $(diff "${WORK}/focus" "${WORK}/expected-focus")"
-  expect_menu_tree "the menu after the keys" Quit
-}
-
-# expect_asleep WHERE: no wake-up in SLEEP_SECONDS, where the game without a bus had none.
-expect_asleep() {
-  local before after
-  before=$(voluntary_switches "${GAME_PID}")
-  sleep "${SLEEP_SECONDS}"
-  after=$(voluntary_switches "${GAME_PID}")
-  expect_running "$1"
-  echo "wake-ups in ${SLEEP_SECONDS} s $1: $((after - before))"
-  [[ "${QUIET_WITHOUT_BUS}" != 1 || "$((after - before))" == 0 ]] \
-    || fail "$((after - before)) wake-ups in ${SLEEP_SECONDS} s $1"
-}
-
-# older_than SECONDS: the game has run that long.
-older_than() {
-  local ticks started
-  ticks=$(getconf CLK_TCK)
-  started=$(sed 's/.*) //' "/proc/${GAME_PID}/stat" | cut -d' ' -f20)
-  awk -v up="$(cut -d' ' -f1 /proc/uptime)" -v at="${started}" -v tick="${ticks}" -v s="$1" \
-    'BEGIN { exit !(up - at / tick > s) }'
+# layout_place: the window's place on the screen, and its scale.
+layout_place() {
+  echo "$(absolute X) $(absolute Y) $(window_scale)"
 }
 
 expect_ping_answered() {
   "${PING_WINDOW}" "${WIN}" 2 || fail "no answer to a ping $1"
-}
-
-# panels_told: the panels in the tree, without their places.
-panels_told() {
-  grep -E '^ +(panel|level bar) ' "${WORK}/tree" | sed 's/ at [0-9,]* size [0-9x]*//'
-}
-
-# panels_printed: the enemies of the console's last turn, as their panels should be told.
-panels_printed() {
-  awk '/^Mage$/ { n = 0 } { line[++n] = $0 }
-    /^Tame: / { print "    panel \"" line[n - 5] "\""
-      for (i = 3; i >= 1; i--) bar(line[n - i]); bar($0) }
-    function bar(l, name, figures) {
-      name = tolower(substr(l, 1, index(l, ":") - 1))
-      split(substr(l, index(l, " ") + 1), figures, "/")
-      print "      level bar \"" name "\" value " figures[1] " of 0 to " figures[2] }' \
-    "${WORK}/stdout" | tail -n 15
-}
-
-# expect_panels TURN: the panels told are the enemies the console printed at that turn.
-expect_panels() {
-  wait_for "the game on the accessibility bus" read_tree
-  panels_told >"${WORK}/told-$1"
-  cmp -s "${WORK}/told-$1" <(panels_printed) \
-    || fail "turn $1: the panels differ from the console:" \
-      "$(diff "${WORK}/told-$1" <(panels_printed))"
 }
 
 # Two turns of a fight: its panels, and the game asleep in its wait.
@@ -206,26 +92,11 @@ actions_case() {
   expect_exit_status 0 "a reader's press on Quit"
 }
 
-# One run on a bus at DPI, on a screen of its own, in a desktop bus session of its own there,
-# which starts the accessibility bus when asked (its launcher is a service of the desktop bus).
+# One run on a bus at DPI, on a screen of its own, in a desktop bus session of its own there.
 on_bus() {
   on_own_display -screen 0 3840x2160x24
-  if [[ -z "${IN_SESSION:-}" ]]; then
-    # The launcher's socket goes into a runtime folder of this run's, not into the home folder
-    # that other tests share; the folder goes with the run.
-    local runtime
-    runtime=$(mktemp -d)
-    rm -rf "${SCRATCH}"
-    IN_SESSION=1 XDG_RUNTIME_DIR=${runtime} exec bash -c \
-      'dbus-run-session -- bash "$1" "$2"; status=$?; rm -rf "$3"; exit "${status}"' \
-      session "$0" "${GAME}" "${runtime}"
-  fi
+  in_bus_session
   echo "Xft.dpi: ${DPI}" | xrdb -merge
-  show_on_failure "the tree last read" "${WORK}/tree"
-  show_on_failure "the tree expected" "${WORK}/expected-tree"
-  show_on_failure "the reader's errors" "${WORK}/reader-stderr"
-  wait_for "the accessibility bus" dbus-send --session --dest=org.a11y.Bus --print-reply \
-    /org/a11y/bus org.a11y.Bus.GetAddress
   open_input
   launch_game "${INPUT}"
   tree_case
@@ -302,13 +173,7 @@ main() {
     on_bus
     return
   fi
-  local tool
-  for tool in dbus-run-session dbus-daemon dbus-send; do
-    command -v "${tool}" >/dev/null || skip "${tool} is not installed"
-  done
-  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-  [[ -e /usr/share/dbus-1/services/org.a11y.Bus.service ]] \
-    || skip "at-spi2-core's accessibility bus is not installed"
+  need_screen_reader
   without_bus
   local dpi
   for dpi in 96 192; do
