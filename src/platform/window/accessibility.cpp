@@ -1,5 +1,5 @@
-// The game on the accessibility bus: ATK's root, the tree of what the window shows, and the
-// bridge to AT-SPI, served from GLib's main context inside the game's own sleep.
+// The game on the accessibility bus: ATK's root, the bridge to AT-SPI, and the tree of what the
+// window shows.
 #include "platform/window/accessibility.h"
 
 #include <atk-bridge.h>
@@ -251,41 +251,6 @@ bool bus_press_pending() {
     return !bus.presses.empty();
 }
 
-void begin_bus_sleep(Bus_sleep& sleep) {
-    sleep.fds.clear();
-    sleep.limit_ms = -1;
-    if (!bus.joined) {
-        return;
-    }
-    GMainContext* context = g_main_context_default();
-    g_main_context_prepare(context, &sleep.priority);
-    std::vector<GPollFD> fds(8);
-    for (;;) {
-        const gint wanted = g_main_context_query(context, sleep.priority, &sleep.limit_ms,
-                                                 fds.data(), static_cast<gint>(fds.size()));
-        if (static_cast<size_t>(wanted) <= fds.size()) {
-            fds.resize(static_cast<size_t>(wanted));
-            break;
-        }
-        fds.resize(static_cast<size_t>(wanted));
-    }
-    for (const GPollFD& fd : fds) {
-        sleep.fds.push_back({fd.fd, static_cast<short>(fd.events), 0});
-    }
-}
-
-void end_bus_sleep(Bus_sleep& sleep, const pollfd* polled) {
-    if (!bus.joined) {
-        return;
-    }
-    std::vector<GPollFD> fds;
-    for (size_t index = 0; index < sleep.fds.size(); ++index) {
-        fds.push_back({polled[index].fd, static_cast<gushort>(sleep.fds[index].events),
-                       static_cast<gushort>(polled[index].revents)});
-    }
-    GMainContext* context = g_main_context_default();
-    if (g_main_context_check(context, sleep.priority, fds.data(), static_cast<gint>(fds.size())) !=
-        FALSE) {
-        g_main_context_dispatch(context);
-    }
+bool on_accessibility_bus() {
+    return bus.joined;
 }

@@ -44,6 +44,7 @@ struct Shown_panel {
 // False when there is no bus (or it cannot be reached): then every call below does nothing.
 bool join_accessibility_bus(const char* title, float width, float height, Window_place (*place)());
 void leave_accessibility_bus();
+bool on_accessibility_bus();
 
 // The window shows the menu's buttons, the focus ring on `focused` (-1: none).
 void show_buttons_on_bus(const std::vector<Shown_button>& buttons, int focused);
