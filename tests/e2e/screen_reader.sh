@@ -6,10 +6,12 @@
 
 # The menu and a fight's wait last this long while the wake-ups are counted.
 readonly SLEEP_SECONDS=3
-# The bridge lets go of the reference it leased for the game's registration 16 s after it: the
-# one wake-up it makes of its own, once. Wake-ups are counted later than this in the game's life.
-# shellcheck disable=SC2034 # for the tests
+# The bridge lets go of the reference it leased for the game's registration 16 s after it (a
+# timer of whole seconds: up to 17 s): the one wake-up it makes of its own, once. Wake-ups are
+# counted once this long has passed since the game was first seen on the bus, registered.
 readonly LEASE_SECONDS=18
+# When the reader first saw the game on the bus, in seconds of /proc/uptime.
+SEEN_ON_BUS=
 # The menu's buttons in the layout, in quarter pixels: name, x, y, width, height.
 readonly MENU_BUTTONS=("Play 2100 1050 600 300" "Options 2250 1365 300 150"
   "Quit 2250 1605 300 150")
@@ -22,7 +24,8 @@ reader() {
 }
 
 read_tree() {
-  reader tree >"${WORK}/tree" 2>"${WORK}/reader-stderr"
+  reader tree >"${WORK}/tree" 2>"${WORK}/reader-stderr" || return 1
+  [[ -n "${SEEN_ON_BUS}" ]] || SEEN_ON_BUS=$(cut -d' ' -f1 /proc/uptime)
 }
 
 # menu_tree_read [FOCUSED]: the tree read now is the menu's (menu_tree).
@@ -90,13 +93,10 @@ expect_asleep() {
     || fail "$((after - before)) wake-ups in ${SLEEP_SECONDS} s $1"
 }
 
-# older_than SECONDS: the game has run that long.
-older_than() {
-  local ticks started
-  ticks=$(getconf CLK_TCK)
-  started=$(sed 's/.*) //' "/proc/${GAME_PID}/stat" | cut -d' ' -f20)
-  awk -v up="$(cut -d' ' -f1 /proc/uptime)" -v at="${started}" -v tick="${ticks}" -v s="$1" \
-    'BEGIN { exit !(up - at / tick > s) }'
+# lease_let_go: LEASE_SECONDS have passed since the game was first seen on the bus.
+lease_let_go() {
+  awk -v now="$(cut -d' ' -f1 /proc/uptime)" -v seen="${SEEN_ON_BUS}" -v s="${LEASE_SECONDS}" \
+    'BEGIN { exit !(seen != "" && now - seen > s) }'
 }
 
 # panels_told: the panels in the tree, without their places.

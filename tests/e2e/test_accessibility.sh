@@ -41,7 +41,7 @@ expect_ping_answered() {
 
 # Two turns of a fight: its panels, and the game asleep in its wait.
 fight_case() {
-  wait_for "the bridge's lease let go" older_than "${LEASE_SECONDS}"
+  wait_for "the bridge's lease let go" lease_let_go
   expect_asleep "at the menu"
   expect_ping_answered "at the menu"
   click_play

@@ -22,7 +22,7 @@ layout_place() {
 
 # The menu's tree, and a fight from a reader's press, the game asleep meanwhile.
 fight_case() {
-  wait_for "the bridge's lease let go" older_than "${LEASE_SECONDS}"
+  wait_for "the bridge's lease let go" lease_let_go
   pointer_away
   expect_asleep "at the menu on weston"
   [[ "$(reader press Play)" == "done" ]] || fail "the press on Play was not taken"
@@ -50,6 +50,7 @@ main() {
   for scale in 1 2; do
     start_weston "${scale}"
     open_input
+    SEEN_ON_BUS=
     launch_on_wayland "${INPUT}"
     expect_menu_tree "the menu on weston at scale ${scale}"
     if [[ "${scale}" == 1 ]]; then
