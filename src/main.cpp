@@ -89,22 +89,18 @@ void draw_menu_focus(const std::vector<Button>& buttons, const Menu_focus& focus
 
 #ifndef QUORVEL_NO_ENTRY_POINT
 
-static std::vector<float> measure_screen() {
-    if (IsWindowFullscreen()) {
-        const int monitor = GetCurrentMonitor();
-        return {static_cast<float>(GetMonitorWidth(monitor)),
-                static_cast<float>(GetMonitorHeight(monitor))};
-    }
-    return {static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
-}
+// The size the menu and the fight's screen are laid out at; a window of any other size shows
+// them scaled.
+constexpr int layout_width = 1200;
+constexpr int layout_height = 600;
 
 int main(int argc, char** argv) {
     // Initialization
-    const int status = start_desktop(argc, argv, 1200, 600, "Combat Quorvel");
+    const int status = start_desktop(argc, argv, layout_width, layout_height, "Combat Quorvel");
     if (status >= 0) {
         return status;
     }
-    const std::vector<float> screen_size = measure_screen();
+    const std::vector<float> screen_size = {layout_width, layout_height};
     Player player;
     init_default_mage(player);
     std::vector<Ennemy> roster;
@@ -125,11 +121,10 @@ int main(int argc, char** argv) {
             break;
         }
 
-        BeginDrawing();
-        ClearBackground(BLACK);
+        begin_frame();
         draw_buttons(buttons);
         draw_menu_focus(buttons, focus);
-        EndDrawing();
+        end_frame();
 
         // A still menu needs no new frame until something happens.
         if (running && !close_requested()) {

@@ -13,12 +13,16 @@
 #include "platform/console/console_reader.h"
 #include "platform/window/event_source.h"
 #include "platform/window/icon.h"
+#include "platform/window/layout_view.h"
 #include "platform/window/window.h"
+#include "platform/window/window_size.h"
 
 namespace {
 
 struct Desktop {
     const char* title = "";
+    // The size the game lays its screens out at; none until the window opens for it.
+    Vector2 layout{};
     Event_source source = raylib_source();
     // raylib forgets a close request at its next look at the events: it is kept here.
     bool close_kept = false;
@@ -38,8 +42,17 @@ void keep_close_request() {
 
 void keep_key_presses() {
     for (int key = GetKeyPressed(); key != 0; key = GetKeyPressed()) {
+        if (key == KEY_F11) {
+            toggle_full_screen(desktop.title, desktop.source.on_x11);
+            continue;
+        }
         desktop.keys.emplace_back(key, IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT));
     }
+}
+
+Layout_view window_view() {
+    return fit_layout(desktop.layout, {static_cast<float>(GetRenderWidth()),
+                                       static_cast<float>(GetRenderHeight())});
 }
 
 // One look at the window's events: raylib's (GLFW answers pings), with the close request and the
@@ -96,15 +109,19 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         return status;
     }
     keep_standard_streams_open();
-    // The desktop's scale (Xft.dpi on X11): a window of twice the pixels at 192 dpi, drawn at
-    // twice the size, its layout and clicks still those of the size asked for.
+    // The desktop's scale (Xft.dpi on X11): a window of twice the pixels at 192 dpi, where the
+    // layout is drawn at twice the size.
     if (window_may_follow_scale()) {
         SetConfigFlags(FLAG_WINDOW_HIGHDPI);
     }
+    SetConfigFlags(FLAG_WINDOW_RESIZABLE);
     choose_window_system();
     if (!open_window(width, height, title)) {
         return 1;
     }
+    desktop.layout = {static_cast<float>(width), static_cast<float>(height)};
+    // Half the layout: smaller, its texts could not be read.
+    SetWindowMinSize(width / 2, height / 2);
     desktop.source = pick_event_source(title);
     // On Wayland the compositor places the window, and the icon is the desktop file's, found by
     // the window's app_id.
@@ -131,8 +148,24 @@ int stop_desktop() {
     return 0;
 }
 
+void begin_frame() {
+    BeginDrawing();
+    ClearBackground(BLACK);
+    begin_layout(window_view());
+}
+
+void end_frame() {
+    end_layout();
+    EndDrawing();
+}
+
 bool left_click(Vector2& where) {
-    return desktop.source.take_press(where);
+    Vector2 pixel{};
+    if (!desktop.source.take_press(pixel)) {
+        return false;
+    }
+    where = layout_point(window_view(), pixel);
+    return true;
 }
 
 bool close_requested() {

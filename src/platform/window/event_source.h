@@ -17,7 +17,7 @@ struct Event_source {
     bool (*wait)(pollfd console) = nullptr;
     // A left press came in since the last one was taken.
     bool (*press_pending)() = nullptr;
-    // Takes that press, with where the button went down.
+    // Takes that press, with where the button went down in the window's pixels.
     bool (*take_press)(Vector2& where) = nullptr;
     // Takes a close request (the window manager's close, Escape in the window) the source saw.
     bool (*take_close)() = nullptr;

@@ -15,7 +15,8 @@ bool press_pending() {
     return IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
 }
 
-// raylib's press is that of the last frame, where the pointer is now.
+// raylib's press is that of the last frame, where the pointer is now; a window that does not
+// follow the desktop's scale has its pointer unscaled, in pixels.
 bool take_press(Vector2& where) {
     where = GetMousePosition();
     return IsMouseButtonPressed(MOUSE_BUTTON_LEFT);

@@ -131,3 +131,29 @@ bool x11_screen_room(const char* title, X11_room& room) {
     XCloseDisplay(display);
     return window != 0;
 }
+
+bool x11_toggle_full_screen(const char* title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return false;
+    }
+    const Window root = DefaultRootWindow(display);
+    const Window window = find_game_window(display, root, title, 3);
+    if (window != 0) {
+        // The window manager's own protocol: a client message to the root, which it redirects.
+        constexpr long toggle = 2;
+        constexpr long from_an_application = 1;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = toggle;
+        event.xclient.data.l[1] =
+            static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+        event.xclient.data.l[3] = from_an_application;
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
