@@ -21,8 +21,11 @@ namespace {
 
 struct Desktop {
     const char* title = "";
-    // The size the game lays its screens out at; none until the window opens for it.
-    Vector2 layout{};
+    // The size the game lays its screens out at, none until the window opens for it, and the
+    // window's least size.
+    Window_sizes sizes;
+    // The window follows a change of Xft.dpi (on X11, where it follows the scale at all).
+    bool follows_scale = false;
     Event_source source = raylib_source();
     // raylib forgets a close request at its next look at the events: it is kept here.
     bool close_kept = false;
@@ -51,8 +54,8 @@ void keep_key_presses() {
 }
 
 Layout_view window_view() {
-    return fit_layout(desktop.layout, {static_cast<float>(GetRenderWidth()),
-                                       static_cast<float>(GetRenderHeight())});
+    return fit_layout(desktop.sizes.layout, {static_cast<float>(GetRenderWidth()),
+                                             static_cast<float>(GetRenderHeight())});
 }
 
 // One look at the window's events: raylib's (GLFW answers pings), with the close request and the
@@ -66,11 +69,14 @@ void look_at_window_events() {
     desktop.source.read_events();
 }
 
-// Handles what the window received; while a turn waits, an exposed window gets the fight's
-// frame again.
+// Handles what the window received: a new scale of the desktop resizes it; while a turn waits,
+// an exposed window gets the fight's frame again.
 void serve_window() {
     for (;;) {
         look_at_window_events();
+        if (desktop.source.take_resources_change() && desktop.follows_scale) {
+            follow_desktop_scale(desktop.title, desktop.sizes);
+        }
         if (!desktop.fight_frame || !desktop.source.take_exposure() ||
             desktop.source.window_gone()) {
             return;
@@ -158,15 +164,17 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     if (!open_window(width, height, title)) {
         return 1;
     }
-    desktop.layout = {static_cast<float>(width), static_cast<float>(height)};
     // Half the layout: smaller, its texts could not be read.
+    desktop.sizes = {{static_cast<float>(width), static_cast<float>(height)},
+                     {static_cast<float>(width / 2), static_cast<float>(height / 2)}};
     SetWindowMinSize(width / 2, height / 2);
     desktop.source = pick_event_source(title);
-    // On Wayland the compositor places the window, and the icon is the desktop file's, found by
-    // the window's app_id.
+    // On Wayland the compositor places the window and follows its output's scale, and the icon
+    // is the desktop file's, found by the window's app_id.
     if (desktop.source.on_x11) {
         give_window_its_icon();
-        keep_title_bar_on_screen(title);
+        keep_window_on_screen(title, desktop.sizes);
+        desktop.follows_scale = window_may_follow_scale();
     }
     // raylib would otherwise wait for events inside every look at them while the window is
     // minimized, and a fight at the terminal would wait for the window.

@@ -25,6 +25,8 @@ struct Event_source {
     bool (*take_exposure)() = nullptr;
     // Another client destroyed the window: from then on nothing can be drawn.
     bool (*window_gone)() = nullptr;
+    // Takes a change of the X server's resources (xrdb), where a desktop sets its scale.
+    bool (*take_resources_change)() = nullptr;
     void (*stop)() = nullptr;
     // The window is an X11 window (on Wayland, X11's placement and icons are no concern).
     bool on_x11 = true;
@@ -55,6 +57,7 @@ struct Window_news {
     bool closed = false;
     bool exposed = false;
     bool gone = false; // for good
+    bool resources_changed = false;
 };
 
 bool take_noted_press(Window_news& news, Vector2& where);

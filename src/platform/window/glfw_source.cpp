@@ -165,7 +165,13 @@ void read_events() {
         X11_news seen;
         read_x11_watch(glfw_source.watch, seen);
         glfw_source.news.gone = seen.destroyed;
+        glfw_source.news.resources_changed =
+            glfw_source.news.resources_changed || seen.resources_changed;
     }
+}
+
+bool take_resources_change() {
+    return take_flag(glfw_source.news.resources_changed);
 }
 
 bool window_gone() {
@@ -242,6 +248,7 @@ bool connect_glfw_source(Event_source& source, const char* title) {
     source.take_close = take_close;
     source.take_exposure = take_exposure;
     source.window_gone = window_gone;
+    source.take_resources_change = take_resources_change;
     source.stop = stop;
     source.on_x11 = !state.on_wayland;
     return true;

@@ -33,6 +33,7 @@ Event_source raylib_source() {
     source.take_close = nothing_to_take;
     source.take_exposure = nothing_to_take;
     source.window_gone = nothing_to_take;
+    source.take_resources_change = nothing_to_take;
     source.stop = nothing_to_do;
     return source;
 }

@@ -1,13 +1,26 @@
 // The window's size and place on the screen.
 #pragma once
-// The window's size as the player and the desktop change it: full screen on request, and where a
-// screen is too small, a window kept on it.
+// The window's size as the player and the desktop change it: full screen on request, never larger
+// than the screen's work area with its frame, and following a change of the desktop's scale.
+
+#include "raylib.h"
 
 // Toggles full screen: on X11 through the window manager (the window's size before comes back),
 // on Wayland through the toplevel (GLFW's full screen on its output).
 void toggle_full_screen(const char* title, bool on_x11);
 
-// On a screen too small for the window with its frame, the window goes to the work area's
-// top-left corner, its title bar on the screen, so that it can be moved and closed; where it
-// fits, it stays centred.
-void keep_title_bar_on_screen(const char* title);
+// What the window shows and how small it may be, in pixels.
+struct Window_sizes {
+    Vector2 layout{}; // the layout's own size, shown at the desktop's scale
+    Vector2 least{};
+};
+
+// On X11, once the window is open: a window too large for the work area with its frame takes the
+// largest scale of the layout that fits, never under the least size, and is centred in the work
+// area; where even that does not fit, it goes to the work area's top-left corner, its title bar
+// on the screen, so that it can be moved and closed. A window that fits stays as it is.
+void keep_window_on_screen(const char* title, const Window_sizes& sizes);
+
+// On X11, after a change of the server's resources: where Xft.dpi changed since the last look,
+// the window takes the layout's size at the new scale, kept on the screen as above.
+void follow_desktop_scale(const char* title, const Window_sizes& sizes);

@@ -24,6 +24,11 @@ void read_events() {
     read_x11_watch(x11.watch, seen);
     x11.news.exposed = x11.news.exposed || seen.exposed;
     x11.news.gone = seen.destroyed;
+    x11.news.resources_changed = x11.news.resources_changed || seen.resources_changed;
+}
+
+bool take_resources_change() {
+    return take_flag(x11.news.resources_changed);
 }
 
 bool wait(pollfd console) {
@@ -58,6 +63,7 @@ bool connect_x11_source(Event_source& source, const char* title) {
     source.wait = wait;
     source.take_exposure = take_exposure;
     source.window_gone = window_gone;
+    source.take_resources_change = take_resources_change;
     source.stop = stop;
     return true;
 }

@@ -18,6 +18,7 @@ int find_raylibs_display_fd(const X11_watch* watch);
 // What the watch saw since it was last read.
 struct X11_news {
     bool exposed = false;
-    bool destroyed = false; // for good
+    bool destroyed = false;         // for good
+    bool resources_changed = false; // the server's resources (xrdb), where Xft.dpi is
 };
 void read_x11_watch(X11_watch* watch, X11_news& news);
