@@ -165,9 +165,11 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         return 1;
     }
     // Half the layout: smaller, its texts could not be read.
+    const int least_width = width / 2;
+    const int least_height = height / 2;
     desktop.sizes = {{static_cast<float>(width), static_cast<float>(height)},
-                     {static_cast<float>(width / 2), static_cast<float>(height / 2)}};
-    SetWindowMinSize(width / 2, height / 2);
+                     {static_cast<float>(least_width), static_cast<float>(least_height)}};
+    SetWindowMinSize(least_width, least_height);
     desktop.source = pick_event_source(title);
     // On Wayland the compositor places the window and follows its output's scale, and the icon
     // is the desktop file's, found by the window's app_id.

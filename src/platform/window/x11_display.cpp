@@ -103,7 +103,7 @@ float dpi_in(const std::string& resources) {
     char* type = nullptr;
     XrmValue value{};
     float dpi = usual_dpi;
-    if (database != nullptr && XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) &&
+    if (database != nullptr && XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) != 0 &&
         type != nullptr && std::strcmp(type, "String") == 0 && value.addr != nullptr) {
         const float read = std::strtof(value.addr, nullptr);
         dpi = read > 0 ? read : usual_dpi;
