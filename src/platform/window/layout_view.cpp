@@ -10,9 +10,11 @@ Layout_view fit_layout(Vector2 layout, Vector2 pixels) {
     }
     Layout_view view;
     view.scale = std::min(pixels.x / layout.x, pixels.y / layout.y);
-    // Whole pixels: a layout that starts between two would blur every edge of it.
-    view.offset = {std::floor((pixels.x - layout.x * view.scale) / 2),
-                   std::floor((pixels.y - layout.y * view.scale) / 2)};
+    // Whole pixels: a layout that starts between two would blur every edge of it. The drawn size
+    // is rounded first: in single precision the side that fills the window may come out a hair
+    // larger than the window, which would put the layout a pixel off it.
+    view.offset = {std::floor((pixels.x - std::round(layout.x * view.scale)) / 2),
+                   std::floor((pixels.y - std::round(layout.y * view.scale)) / 2)};
     return view;
 }
 
