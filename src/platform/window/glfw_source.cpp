@@ -99,8 +99,8 @@ void keep_mouse_unscaled() {
     SetMouseScale(1.0f, 1.0f);
 }
 
-// A window of new pixels (resized, full screen, a new scale) needs its frame drawn again; an X
-// server shrinking a window exposes nothing.
+// A window of new pixels (resized, full screen, a new scale) needs its frame drawn again at its
+// new size, whether or not the window system counts that as an exposure.
 void on_framebuffer_size(GLFWwindow* window, int width, int height) {
     if (glfw_source.raylib_framebuffer_size != nullptr) {
         glfw_source.raylib_framebuffer_size(window, width, height);
