@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On Wayland, F11 makes the toplevel full screen on weston's whole output, at the menu and while
-# a fight waits at the terminal: the layout drawn there at the largest scale that fits, centred;
-# F11 again brings the window back at 1200 x 600; Escape still ends the game.
+# a fight waits at the terminal: the layout drawn there at the largest scale that fits, centred,
+# Play clicked where drawn; F11 again brings the window back at 1200 x 600; Escape still ends
+# the game.
 source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=weston.sh
 source "$(dirname "$0")/weston.sh"

@@ -74,30 +74,37 @@ fight_at_view() {
     && ! menu_at_view
 }
 
-# full_screen WIDTH HEIGHT: F11 at the menu fills a screen of that size, F11 again brings the
-# window back as it was (as_before NAME: the window shows the screenshot NAME again); in a fight
-# too; Escape still ends the game in full screen.
+# full_screen WIDTH HEIGHT: F11 at the menu fills a screen of that size, where Play is clicked as
+# drawn; F11 during the fight brings the window back and makes it full screen again, the fight's
+# screen drawn each time; F11 at the menu brings the window back as it was (as_before NAME: the
+# window shows the screenshot NAME again); Escape still ends the game in full screen.
 full_screen() {
   view_now
   shot menu-1x
-  press_key F11
-  wait_for "the window full screen" sized "$1" "$2"
-  view_now
+  toggle_full_screen "$1" "$2" "at the menu"
   wait_for "the menu full screen" shows_scaled "${WORK}/menu-1x.png"
-  press_key F11
-  wait_for "the window back from full screen" sized 1200 600
-  wait_for "the menu as before" as_before menu-1x
-  click_play
-  wait_turn 1 || fail "a click on Play after full screen started no fight"
-  wait_for "the fight's screen" fight_at_view
-  press_key F11
-  wait_for "the window full screen during a fight" sized "$1" "$2"
-  view_now
+  click_drawn "${PLAY_BUTTON[@]}"
+  wait_turn 1 || fail "a click on the Play drawn full screen started no fight"
   wait_for "the fight full screen" fight_at_view
+  toggle_full_screen 1200 600 "during a fight"
+  wait_for "the fight back at 1200 x 600" fight_at_view
+  toggle_full_screen "$1" "$2" "during a fight"
+  wait_for "the fight full screen again" fight_at_view
   send 5
   wait_for "the menu full screen after the fight" menu_at_view
+  toggle_full_screen 1200 600 "at the menu"
+  wait_for "the menu as before" as_before menu-1x
+  toggle_full_screen "$1" "$2" "at the menu"
+  wait_for "the menu full screen again" menu_at_view
   press_key Escape
   wait_exit
   expect_exit_status 0 "Escape in full screen"
-  expect_ended_at_first_turn "a fight made full screen"
+  expect_ended_at_first_turn "a fight made full screen and back"
+}
+
+# toggle_full_screen WIDTH HEIGHT WHEN: F11, and the window at that size, VIEW its view there.
+toggle_full_screen() {
+  press_key F11
+  wait_for "the window at $1 x $2 after F11 $3" sized "$1" "$2"
+  view_now
 }
