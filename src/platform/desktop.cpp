@@ -24,8 +24,6 @@ struct Desktop {
     // The size the game lays its screens out at, none until the window opens for it, and the
     // window's least size.
     Window_sizes sizes;
-    // The window follows a change of Xft.dpi (on X11, where it follows the scale at all).
-    bool follows_scale = false;
     Event_source source = raylib_source();
     // raylib forgets a close request at its next look at the events: it is kept here.
     bool close_kept = false;
@@ -74,7 +72,7 @@ void look_at_window_events() {
 void serve_window() {
     for (;;) {
         look_at_window_events();
-        if (desktop.source.take_resources_change() && desktop.follows_scale) {
+        if (desktop.source.take_resources_change()) {
             follow_desktop_scale(desktop.title, desktop.sizes);
         }
         if (!desktop.fight_frame || !desktop.source.take_exposure() ||
@@ -154,9 +152,10 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         return status;
     }
     keep_standard_streams_open();
-    // The desktop's scale (Xft.dpi on X11): a window of twice the pixels at 192 dpi, where the
-    // layout is drawn at twice the size.
-    if (window_may_follow_scale()) {
+    // The desktop's scale (Xft.dpi on X11, the output's on Wayland): a window of twice the pixels
+    // at 192 dpi, where the layout is drawn at twice the size. Where raylib cannot, the window is
+    // given its size once open, on X11.
+    if (raylib_may_scale_window()) {
         SetConfigFlags(FLAG_WINDOW_HIGHDPI);
     }
     SetConfigFlags(FLAG_WINDOW_RESIZABLE);
@@ -176,7 +175,6 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     if (desktop.source.on_x11) {
         give_window_its_icon();
         keep_window_on_screen(title, desktop.sizes);
-        desktop.follows_scale = window_may_follow_scale();
     }
     // raylib would otherwise wait for events inside every look at them while the window is
     // minimized, and a fight at the terminal would wait for the window.

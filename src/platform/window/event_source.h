@@ -35,9 +35,10 @@ struct Event_source {
 // The source for the window that raylib has just opened under this title.
 Event_source pick_event_source(const char* title);
 
-// Whether the window may follow the desktop's scale: a raylib that hides its GLFW inside it draws
-// a scaled window out of place. Asked before the window opens.
-bool window_may_follow_scale();
+// Whether raylib may scale the window itself for the desktop's scale (its HighDPI mode): a
+// raylib that hides its GLFW inside it draws such a window out of place. Asked before the window
+// opens.
+bool raylib_may_scale_window();
 
 // Before the window opens: GLFW is to run on X11 unless a Wayland display is named.
 void choose_window_system();

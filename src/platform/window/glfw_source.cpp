@@ -185,7 +185,7 @@ void stop() {
 
 } // namespace
 
-bool window_may_follow_scale() {
+bool raylib_may_scale_window() {
     return complete(raylibs_glfw());
 }
 

@@ -27,6 +27,12 @@ Vector2 window_pixels() {
     return {static_cast<float>(GetRenderWidth()), static_cast<float>(GetRenderHeight())};
 }
 
+// The layout's size at the scale followed.
+Vector2 scaled_layout(const Window_sizes& sizes) {
+    const float scale = followed_dpi / usual_dpi;
+    return {std::round(sizes.layout.x * scale), std::round(sizes.layout.y * scale)};
+}
+
 // The largest size of the layout's shape, never under the least, within this room.
 Vector2 largest_fitting(const Window_sizes& sizes, Vector2 room) {
     const float scale = std::min(room.x / sizes.layout.x, room.y / sizes.layout.y);
@@ -93,7 +99,7 @@ void toggle_full_screen(const char* title, bool on_x11) {
 
 void keep_window_on_screen(const char* title, const Window_sizes& sizes) {
     followed_dpi = x11_resources_dpi();
-    fit_on_screen(title, sizes, window_pixels());
+    fit_on_screen(title, sizes, scaled_layout(sizes));
 }
 
 void follow_desktop_scale(const char* title, const Window_sizes& sizes) {
@@ -102,6 +108,5 @@ void follow_desktop_scale(const char* title, const Window_sizes& sizes) {
         return;
     }
     followed_dpi = dpi;
-    const float scale = dpi / usual_dpi;
-    fit_on_screen(title, sizes, {sizes.layout.x * scale, sizes.layout.y * scale});
+    fit_on_screen(title, sizes, scaled_layout(sizes));
 }

@@ -15,10 +15,12 @@ struct Window_sizes {
     Vector2 least{};
 };
 
-// On X11, once the window is open: a window too large for the work area with its frame takes the
-// largest scale of the layout that fits, never under the least size, and is centred in the work
-// area; where even that does not fit, it goes to the work area's top-left corner, its title bar
-// on the screen, so that it can be moved and closed. A window that fits stays as it is.
+// On X11, once the window is open: the window takes the layout's size at the desktop's scale
+// (Xft.dpi), which raylib may have given it already. Too large for the work area with its frame,
+// it takes the largest scale of the layout that fits, never under the least size, and is centred
+// in the work area; where even that does not fit, it goes to the work area's top-left corner,
+// its title bar on the screen, so that it can be moved and closed. A window that had its size
+// already stays where it is.
 void keep_window_on_screen(const char* title, const Window_sizes& sizes);
 
 // On X11, after a change of the server's resources: where Xft.dpi changed since the last look,
