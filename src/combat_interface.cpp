@@ -57,10 +57,9 @@ void for_each_panel(std::vector<Ennemy_stats>& ennemies_stats, const std::vector
 
 void draw_combat_frame(std::vector<Ennemy_stats>& ennemies_stats,
                        const std::vector<Ennemy>& ennemies) {
-    BeginDrawing();
-    ClearBackground(BLACK);
+    begin_frame();
     for_each_panel(ennemies_stats, ennemies, draw_ennemy_stats);
-    EndDrawing();
+    end_frame();
 }
 
 Shown_bar shown_bar(const char* name, const Bar& bar, float value) {

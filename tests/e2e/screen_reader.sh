@@ -1,7 +1,7 @@
 # The screen reader's side of the tests on the accessibility bus, sourced after lib.sh: a desktop
 # bus session of the test's own, whose accessibility bus starts when asked, and the reader's looks
 # at the game (screen_reader.py) compared with what the window and the console show. The test
-# defines layout_place: "X Y SCALE_PERCENT", where the window's layout is on the screen.
+# defines layout_place: "X Y WIDTH HEIGHT", where the window is on the screen, in a reader's units.
 # shellcheck shell=bash
 
 # The menu and a fight's wait last this long while the wake-ups are counted.
@@ -34,19 +34,25 @@ menu_tree_read() {
   read_tree && cmp -s "${WORK}/tree" "${WORK}/expected-tree"
 }
 
-# menu_tree [FOCUSED]: the menu's tree as a reader sees it with the layout where the test's
-# layout_place says it is now, FOCUSED the button with the focus.
+# menu_tree [FOCUSED]: the menu's tree as a reader sees it with the window where the test's
+# layout_place says it is now, FOCUSED the button with the focus. The layout is drawn at the
+# largest scale that fits the window, centred.
 menu_tree() {
-  local x y scale entry name bx by bw bh focus
-  read -r x y scale <<<"$(layout_place)"
+  local x y width height scale left top entry name bx by bw bh focus
+  read -r x y width height <<<"$(layout_place)"
+  scale=$((width * 100 / 1200))
+  [[ "$((height * 100 / 600))" -ge "${scale}" ]] || scale=$((height * 100 / 600))
+  # The layout's corner on the screen.
+  left=$((x + (width - 1200 * scale / 100) / 2))
+  top=$((y + (height - 600 * scale / 100) / 2))
   echo 'application "Combat Quorvel"'
-  echo "  frame \"Combat Quorvel\" at ${x},${y}" \
-    "size $((1200 * scale / 100))x$((600 * scale / 100))"
+  echo "  frame \"Combat Quorvel\" at ${x},${y} size ${width}x${height}"
   for entry in "${MENU_BUTTONS[@]}"; do
     read -r name bx by bw bh <<<"${entry}"
     focus=
     [[ "${name}" != "${1:-}" ]] || focus=" focused"
-    echo "    push button \"${name}\" at $((x + bx * scale / 400)),$((y + by * scale / 400))" \
+    echo "    push button \"${name}\"" \
+      "at $((left + bx * scale / 400)),$((top + by * scale / 400))" \
       "size $((bw * scale / 400))x$((bh * scale / 400))${focus}"
   done
 }

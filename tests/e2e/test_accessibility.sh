@@ -12,27 +12,28 @@ source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=screen_reader.sh
 source "$(dirname "$0")/screen_reader.sh"
 
-# window_scale: the window's pixels to one of the layout's, in percent: 200 where the window
-# follows 192 dpi, 100 where this raylib keeps it at its size (test_hidpi checks which).
-window_scale() {
-  echo $(($(xwininfo -id "${WIN}" | sed -n 's/^ *Width: //p') * 100 / 1200))
-}
-
-# The tree where the window is, at this dpi, and again once the window has moved.
+# The tree where the window is, at this dpi, again once the window has moved, and at 96 dpi in a
+# wider window, where the layout is drawn in its middle.
 tree_case() {
   expect_menu_tree "the menu at ${DPI} dpi"
   xdotool windowmove "${WIN}" 7 9
   wait_for "the window moved" window_at 7 9
   expect_menu_tree "the menu at ${DPI} dpi, moved"
+  [[ "${DPI}" == 96 ]] || return 0
+  xdotool windowsize "${WIN}" 1600 600
+  expect_menu_tree "the menu in a window of 1600 x 600"
+  xdotool windowsize "${WIN}" 1200 600
+  expect_menu_tree "the menu in its window of 1200 x 600 again"
 }
 
 window_at() {
   [[ "$(absolute X),$(absolute Y)" == "$1,$2" ]]
 }
 
-# layout_place: the window's place on the screen, and its scale.
+# layout_place: the window's place on the screen, and its size.
 layout_place() {
-  echo "$(absolute X) $(absolute Y) $(window_scale)"
+  echo "$(absolute X) $(absolute Y)" \
+    "$(xwininfo -id "${WIN}" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd ' ')"
 }
 
 expect_ping_answered() {

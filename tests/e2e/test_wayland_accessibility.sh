@@ -15,9 +15,9 @@ source "$(dirname "$0")/weston.sh"
 # shellcheck disable=SC2034 # read by screen_reader.sh
 QUIET_WITHOUT_BUS=1
 
-# layout_place: within the window, in the layout's units, whatever the output's scale.
+# layout_place: within the window, in the window's own units, whatever the output's scale.
 layout_place() {
-  echo 0 0 100
+  echo 0 0 1200 600
 }
 
 # The menu's tree, and a fight from a reader's press, the game asleep meanwhile.

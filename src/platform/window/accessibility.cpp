@@ -154,7 +154,7 @@ std::string panel_key(const Shown_panel& panel) {
 
 } // namespace
 
-bool join_accessibility_bus(const char* title, float width, float height, Window_place (*place)()) {
+bool join_accessibility_bus(const char* title, Window_place (*place)()) {
     g_log_set_writer_func(say_nothing, nullptr, nullptr);
     // The game's thread iterates the main context: the bridge's traffic is served there alone.
     bus.acquired = g_main_context_acquire(g_main_context_default()) != FALSE;
@@ -166,7 +166,6 @@ bool join_accessibility_bus(const char* title, float width, float height, Window
     bus.place = place;
     bus.application = new_node(Node_kind::plain, ATK_ROLE_APPLICATION, title, nullptr);
     bus.frame = new_node(Node_kind::plain, ATK_ROLE_FRAME, title, bus.application);
-    set_node_area(bus.frame, {0.0f, 0.0f, width, height});
     add_child(bus.application, bus.frame);
     if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
         leave_accessibility_bus();

@@ -12,10 +12,12 @@
 
 #include "raylib.h"
 
-// Where the window's layout is on the screen: its top-left corner, and the screen pixels to one
-// unit of the layout.
+// Where the window is on the screen, and its layout within it: the window's top-left corner and
+// size, the layout's corner within the window, and the screen's units to one of the layout's.
 struct Window_place {
-    Vector2 origin{};
+    Vector2 window{};
+    Vector2 size{};
+    Vector2 offset{};
     float scale = 1.0f;
 };
 
@@ -40,9 +42,9 @@ struct Shown_panel {
 };
 
 // Joins the bus, if there is one, as the application `title` with a frame of that name, the
-// layout `width` x `height`; `place` says where the window is now, whenever a reader asks.
-// False when there is no bus (or it cannot be reached): then every call below does nothing.
-bool join_accessibility_bus(const char* title, float width, float height, Window_place (*place)());
+// window; `place` says where the window and its layout are now, whenever a reader asks. False
+// when there is no bus (or it cannot be reached): then every call below does nothing.
+bool join_accessibility_bus(const char* title, Window_place (*place)());
 void leave_accessibility_bus();
 bool on_accessibility_bus();
 

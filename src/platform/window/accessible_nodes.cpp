@@ -24,19 +24,38 @@ Node* node_of(gpointer object) {
     return reinterpret_cast<Node*>(object);
 }
 
-// The area on the screen, in the window, or in the parent, as the reader asks.
+// The window's frame is the window itself, on the screen or in its own coordinates.
+void get_window_extents(const Window_place& place, gint* x, gint* y, gint* width, gint* height,
+                        AtkCoordType coordinates) {
+    const Vector2 corner = coordinates == ATK_XY_SCREEN ? place.window : Vector2{};
+    *x = static_cast<gint>(corner.x);
+    *y = static_cast<gint>(corner.y);
+    *width = static_cast<gint>(place.size.x);
+    *height = static_cast<gint>(place.size.y);
+}
+
+// What the layout shows: its area where the layout is drawn, on the screen, in the window, or in
+// its parent, as the reader asks.
 void get_extents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
                  AtkCoordType coordinates) {
     const Node* node = node_of(component);
     const Window_place place = hooks.place != nullptr ? hooks.place() : Window_place{};
-    Vector2 corner{node->area.x, node->area.y};
-    if (coordinates == ATK_XY_PARENT && node->object.accessible_parent != nullptr) {
-        const Rectangle& outer = node_of(node->object.accessible_parent)->area;
-        corner = {corner.x - outer.x, corner.y - outer.y};
+    AtkObject* parent = node->object.accessible_parent;
+    if (node->object.role == ATK_ROLE_FRAME) {
+        get_window_extents(place, x, y, width, height, coordinates);
+        return;
     }
-    const Vector2 origin = coordinates == ATK_XY_SCREEN ? place.origin : Vector2{};
-    *x = static_cast<gint>(origin.x + corner.x * place.scale);
-    *y = static_cast<gint>(origin.y + corner.y * place.scale);
+    Vector2 corner{place.offset.x + node->area.x * place.scale,
+                   place.offset.y + node->area.y * place.scale};
+    if (coordinates == ATK_XY_SCREEN) {
+        corner = {place.window.x + corner.x, place.window.y + corner.y};
+    } else if (coordinates == ATK_XY_PARENT && parent != nullptr &&
+               parent->role != ATK_ROLE_FRAME) {
+        const Rectangle& outer = node_of(parent)->area;
+        corner = {(node->area.x - outer.x) * place.scale, (node->area.y - outer.y) * place.scale};
+    }
+    *x = static_cast<gint>(corner.x);
+    *y = static_cast<gint>(corner.y);
     *width = static_cast<gint>(node->area.width * place.scale);
     *height = static_cast<gint>(node->area.height * place.scale);
 }
