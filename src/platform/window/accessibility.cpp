@@ -33,11 +33,11 @@ struct Bus {
 
 Bus bus;
 
-// The bridge and GLib would warn on standard error, where the game says only its own reasons.
-GLogWriterOutput say_nothing(GLogLevelFlags /*level*/, const GLogField* /*fields*/, gsize /*count*/,
-                             gpointer /*data*/) {
-    return G_LOG_WRITER_HANDLED;
-}
+// The bridge and GLib would warn on standard error, where the game says only its own reasons
+// (the bridge warns where a desktop bus has no accessibility bus). The default handler, unlike
+// the structured log's writer, may be set whatever another library in the process set before.
+void say_nothing(const gchar* /*domain*/, GLogLevelFlags /*level*/, const gchar* /*message*/,
+                 gpointer /*data*/) {}
 
 AtkObject* get_root() {
     return bus.application;
@@ -155,7 +155,7 @@ std::string panel_key(const Shown_panel& panel) {
 } // namespace
 
 bool join_accessibility_bus(const char* title, Window_place (*place)()) {
-    g_log_set_writer_func(say_nothing, nullptr, nullptr);
+    g_log_set_default_handler(say_nothing, nullptr);
     // The game's thread iterates the main context: the bridge's traffic is served there alone.
     bus.acquired = g_main_context_acquire(g_main_context_default()) != FALSE;
     if (!bus.acquired) {
