@@ -13,6 +13,7 @@
 #include "platform/console/console_waits.h"
 #include "platform/window/event_source.h"
 #include "platform/window/icon.h"
+#include "platform/window/terminal_window.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -26,6 +27,8 @@ struct Desktop {
     std::function<void()> fight_frame;
     // Keys pressed, kept from raylib's queue, which each look at the events empties.
     std::deque<std::pair<int, bool>> keys;
+    // The terminal the fight is played at, and the game's window beside it.
+    Terminal_window terminal;
 };
 
 Desktop desktop;
@@ -140,6 +143,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     if (window_may_follow_scale()) {
         SetConfigFlags(FLAG_WINDOW_HIGHDPI);
     }
+    desktop.terminal = note_window_at_start();
     choose_window_system();
     if (!open_window(width, height, title)) {
         return 1;
@@ -150,6 +154,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     if (desktop.source.on_x11) {
         give_window_its_icon();
         keep_title_bar_on_screen(title);
+        place_beside_terminal(desktop.terminal, title);
     }
     // raylib would otherwise wait for events inside every look at them while the window is
     // minimized, and a fight at the terminal would wait for the window.
@@ -199,8 +204,12 @@ void wait_for_window_event() {
 }
 
 void play_fight(const std::function<void()>& fight) {
+    bring_terminal_forward(desktop.terminal);
     fight();
     desktop.fight_frame = nullptr;
+    if (!window_destroyed()) {
+        bring_game_back(desktop.terminal);
+    }
     // raylib takes a press still queued at the fight's end for a press at the next frame: let
     // it see the press and then see it again as held, so that no frame shows it as new.
     look_at_window_events();

@@ -24,6 +24,7 @@ EXIT_STATUS=
 E2E_DIR=
 WORK=
 WRAPPERS=
+WM_PID= # the window manager that start_window_manager started last
 # How long a wait may last: generous, as a sanitizer build on two busy cores is slow, and a
 # passing run never waits for the limit.
 WAIT_LIMIT=${WAIT_LIMIT:-30}
@@ -139,7 +140,8 @@ start_window_manager() {
   # In a process group of its own, which the test's end ends with whatever it started.
   HOME="${home}" XDG_CONFIG_HOME="${home}/.config" XDG_CACHE_HOME="${home}/.cache" \
     setsid "$@" >"${WORK}/$1.log" 2>&1 &
-  at_exit stop_group "$!"
+  WM_PID=$!
+  at_exit stop_group "${WM_PID}"
   show_on_failure "$1 log" "${WORK}/$1.log"
   wait_for "$1 running" wm_ready
 }

@@ -6,36 +6,15 @@
 #include <unistd.h>
 #include <vector>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include "platform/window/stderr_capture.h"
+#include "platform/window/x11_properties.h"
 
 namespace {
 
-// A window's CARDINAL property, as many values as it holds up to `most`; none when it has none.
-std::vector<long> cardinals(Display* display, Window window, const char* name, long most) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False,
-                           XA_CARDINAL, &type, &format, &count, &left, &data) == Success &&
-        data != nullptr && format == 32) {
-        // Xlib hands 32-bit properties over as longs.
-        const auto* longs = reinterpret_cast<const long*>(data);
-        values.assign(longs, longs + count);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return values;
-}
-
 bool is_game_window(Display* display, Window window, const char* title) {
-    const std::vector<long> pid = cardinals(display, window, "_NET_WM_PID", 1);
+    const std::vector<long> pid = x11_cardinals(display, window, "_NET_WM_PID", 1);
     if (pid.size() != 1 || pid[0] != static_cast<long>(getpid())) {
         return false;
     }
@@ -113,9 +92,9 @@ bool x11_screen_room(const char* title, X11_room& room) {
     room.area = {0, 0, DisplayWidth(display, DefaultScreen(display)),
                  DisplayHeight(display, DefaultScreen(display))};
     // The work area of the desktop shown: the screen less the panels and docks.
-    const std::vector<long> desktop = cardinals(display, root, "_NET_CURRENT_DESKTOP", 1);
+    const std::vector<long> desktop = x11_cardinals(display, root, "_NET_CURRENT_DESKTOP", 1);
     const long shown = desktop.empty() ? 0 : desktop[0];
-    const std::vector<long> areas = cardinals(display, root, "_NET_WORKAREA", 4 * (shown + 1));
+    const std::vector<long> areas = x11_cardinals(display, root, "_NET_WORKAREA", 4 * (shown + 1));
     if (areas.size() >= static_cast<size_t>(4 * (shown + 1))) {
         const long* area = &areas[static_cast<size_t>(4 * shown)];
         room.area = {static_cast<int>(area[0]), static_cast<int>(area[1]),
@@ -123,7 +102,7 @@ bool x11_screen_room(const char* title, X11_room& room) {
     }
     const Window window = find_game_window(display, root, title, 3);
     const std::vector<long> frame =
-        window != 0 ? cardinals(display, window, "_NET_FRAME_EXTENTS", 4) : std::vector<long>{};
+        window != 0 ? x11_cardinals(display, window, "_NET_FRAME_EXTENTS", 4) : std::vector<long>{};
     if (frame.size() == 4) {
         room.frame = {static_cast<int>(frame[0]), static_cast<int>(frame[1]),
                       static_cast<int>(frame[2]), static_cast<int>(frame[3])};
