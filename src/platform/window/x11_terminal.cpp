@@ -176,7 +176,7 @@ unsigned long x11_find_own_window(const char* title) {
     return window;
 }
 
-bool x11_framed_rect(unsigned long window, X11_rect& rect) {
+bool x11_framed_rect(unsigned long window, Window_rect& rect) {
     Display* display = open_quietly();
     if (display == nullptr) {
         return false;

@@ -3,12 +3,7 @@
 // Windows are X11 ids as unsigned long: raylib's header, whose names clash with Xlib's, may be
 // included beside this one.
 
-struct X11_rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
+#include "platform/window/placement.h"
 
 struct X11_terminal {
     unsigned long window = 0; // 0: none found
@@ -31,7 +26,7 @@ unsigned long x11_find_own_window(const char* title);
 
 // That window with the frame the window manager put round it, on the screen. False when the
 // window is gone.
-bool x11_framed_rect(unsigned long window, X11_rect& rect);
+bool x11_framed_rect(unsigned long window, Window_rect& rect);
 
 // Asks the window manager to move that window, its frame's top-left corner to (x, y).
 void x11_move_window(unsigned long window, int x, int y);
