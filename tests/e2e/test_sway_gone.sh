@@ -4,8 +4,8 @@
 source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=sway.sh
 source "$(dirname "$0")/sway.sh"
-# shellcheck source=compositor_gone.sh
-source "$(dirname "$0")/compositor_gone.sh"
+# shellcheck source=server_gone.sh
+source "$(dirname "$0")/server_gone.sh"
 
 at_menu() {
   start_sway menu

@@ -6,8 +6,8 @@
 source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=weston.sh
 source "$(dirname "$0")/weston.sh"
-# shellcheck source=compositor_gone.sh
-source "$(dirname "$0")/compositor_gone.sh"
+# shellcheck source=server_gone.sh
+source "$(dirname "$0")/server_gone.sh"
 
 # at_menu: weston killed while the menu waits.
 at_menu() {
