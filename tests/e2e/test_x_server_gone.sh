@@ -18,7 +18,8 @@ start_server() {
   SERVER_PID=$!
   at_exit stop_process "${SERVER_PID}"
   wait_for "the game's X server started" server_started
-  export DISPLAY=":$(head -n 1 "${WORK}/display")"
+  DISPLAY=":$(head -n 1 "${WORK}/display")"
+  export DISPLAY
 }
 
 # x_broken: Xlib's line, which it ends with a carriage return before the line feed.
