@@ -16,16 +16,18 @@ cpu_ms() {
     "/proc/$1/stat" 2>/dev/null || true
 }
 
-# kill_server PID LINE LABEL [TRANSCRIPT]: kills the display server of that pid (SIGKILL, as a
-# crash would) and expects the game's end: within GONE_LIMIT_S, with less than GONE_CPU_LIMIT_MS
+# kill_server SIGNAL PID LINE LABEL [TRANSCRIPT]: ends the display server of that pid with that
+# signal and expects the game's end: within GONE_LIMIT_S, with less than GONE_CPU_LIMIT_MS
 # of CPU from the kill to its last reading, status 1, LINE alone on standard error, and standard
 # output exactly TRANSCRIPT (empty without one).
 kill_server() {
+  local signal=$1
+  shift
   local line=$2 label=$3 transcript=${4:-/dev/null} before last now
   local deadline=$((SECONDS + GONE_LIMIT_S + 1))
   before=$(cpu_ms "${GAME_PID}")
   [[ -n "${before}" ]] || fail "${label}: the game ended before its server was killed"
-  kill -KILL "$1"
+  kill "-${signal}" "$1"
   # Taken here where this shell started it, quietly: the shell would report the kill.
   wait "$1" 2>/dev/null || true
   last=${before}
@@ -48,8 +50,9 @@ having used $((last - before)) ms of CPU since"
 }
 
 # kill_compositor PID SOCKET LABEL [TRANSCRIPT]: kill_server of a Wayland compositor whose display
-# is SOCKET: the game says the connection broke as Xlib says it of the X server's.
+# is SOCKET, killed as a crash would (SIGKILL): the game says the connection broke as Xlib says it
+# of the X server's.
 kill_compositor() {
-  kill_server "$1" "Wayland connection to $2 broken (explicit kill or compositor shutdown)." \
+  kill_server KILL "$1" "Wayland connection to $2 broken (explicit kill or compositor shutdown)." \
     "${@:3}"
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# An X server of the test's own killed under the game, at the menu and while a fight waits at the
+# An X server of the test's own shut down under the game (SIGTERM: killed, it would leave its lock
+# and socket behind for the next server to find), at the menu and while a fight waits at the
 # terminal: the game ends at once with Xlib's one line and status 1, the fight's output as far as
 # it went; the Wayland compositor's end is made to match it (test_weston_gone.sh).
 source "$(dirname "$0")/lib.sh" "$1"
@@ -14,7 +15,7 @@ server_started() {
 
 # start_server: an X server of its own for the game, whose display DISPLAY names from now on.
 start_server() {
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"${WORK}/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"${WORK}/display" >/dev/null 2>&1 &
   SERVER_PID=$!
   at_exit stop_process "${SERVER_PID}"
   wait_for "the game's X server started" server_started
@@ -30,7 +31,7 @@ x_broken() {
 at_menu() {
   start_server
   start_game
-  kill_server "${SERVER_PID}" "$(x_broken)" "the X server killed at the menu"
+  kill_server TERM "${SERVER_PID}" "$(x_broken)" "the X server killed at the menu"
   next_case
 }
 
@@ -40,7 +41,7 @@ during_fight() {
   start_game "${INPUT}"
   click_play
   wait_turn 1 || fail "the fight ended before its first turn"
-  kill_server "${SERVER_PID}" "$(x_broken)" "the X server killed during a fight" \
+  kill_server TERM "${SERVER_PID}" "$(x_broken)" "the X server killed during a fight" \
     "${E2E_DIR}/first_turn.txt"
   next_case
 }

@@ -171,7 +171,12 @@ unsigned long x11_find_own_window(const char* title) {
     if (display == nullptr) {
         return 0;
     }
-    const unsigned long window = x11_find_game_window(display, title);
+    unsigned long window = 0;
+    {
+        // Other windows come and go while the tree is walked.
+        const Quiet_errors quiet(display);
+        window = x11_find_game_window(display, title);
+    }
     XCloseDisplay(display);
     return window;
 }
