@@ -3,8 +3,9 @@
 # terminal, the game opens beside it, Play brings the terminal to the front with the keyboard
 # focus (the fight's answer is typed there), and the fight's end brings the game's window back
 # with the focus (Escape there quits). The terminal is xterm, opened by the desktop entry (gio
-# launch, Terminal=true), or opened first and the game typed at its shell. Without a terminal
-# (a pipe), the game's window stays in front during the fight, as it always has.
+# launch, Terminal=true), or opened first and the game typed at its shell; or the window active
+# when the game started on a terminal of no window. Without a terminal (a pipe), the game's
+# window stays in front during the fight, as it always has.
 source "$(dirname "$0")/lib.sh" "$1"
 
 TERMINAL= # the xterm's window
@@ -120,6 +121,32 @@ by_hand() {
   next_case
 }
 
+# active_at_start: the game on a terminal that has no window of its own (a pseudo-terminal, as
+# tmux's or ssh's), started while an xterm not among its parents is active: that window is taken
+# for its terminal, beside it, to the front for the fight and left for the game's after it.
+active_at_start() {
+  xterm -geometry 80x24+0+0 -e sleep 600 >"${WORK}/xterm.log" 2>&1 &
+  local xterm=$!
+  wait_for "the xterm" xterm_found
+  xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
+  wait_for "the xterm active" active "${TERMINAL}"
+  wrap_game pty "\"${RUN_IN_PTY}\" \"${REAL_GAME}\""
+  open_input
+  start_game "${INPUT}"
+  wait_for "the game's window beside the xterm active at start" side_by_side
+  click_play
+  wait_for "the xterm active after Play" active "${TERMINAL}"
+  wait_turn 1 || fail "the fight ended before its first turn"
+  send 5
+  wait_for "the game's window active after the fight" active "${WIN}"
+  wait_menu
+  quit_game "Quit after the fight at a terminal with no window"
+  GAME=${REAL_GAME}
+  stop_process "${xterm}"
+  wait_for "the xterm gone" terminal_gone
+  next_case
+}
+
 # without_terminal: the game's input a pipe: Play leaves its window active.
 without_terminal() {
   open_input
@@ -140,16 +167,21 @@ main() {
   for program in xterm gio openbox metacity; do
     command -v "${program}" >/dev/null || skip "${program} is not installed"
   done
+  [[ -x "${RUN_IN_PTY:-}" ]] || fail "RUN_IN_PTY names no program"
+  readonly REAL_GAME=${GAME}
   BIN="${SCRATCH}/bin"
   mkdir -p "${BIN}"
-  ln -s "${GAME}" "${BIN}/combat_quorvel"
+  ln -s "$(realpath "${GAME}")" "${BIN}/combat_quorvel"
   show_on_failure "gio" "${WORK}/gio.log"
   local wm
   for wm in openbox metacity; do
     start_window_manager "${wm}"
     from_desktop_entry "${wm}"
     by_hand "${wm}"
-    [[ "${wm}" != openbox ]] || without_terminal
+    if [[ "${wm}" == openbox ]]; then
+      active_at_start
+      without_terminal
+    fi
     stop_group "${WM_PID}"
     # The next one is seen running by the check window it names.
     xprop -root -remove _NET_SUPPORTING_WM_CHECK

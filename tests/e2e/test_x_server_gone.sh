@@ -15,7 +15,10 @@ server_started() {
 
 # start_server: an X server of its own for the game, whose display DISPLAY names from now on.
 start_server() {
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"${WORK}/display" >/dev/null 2>&1 &
+  # -noreset, as every test's server: a server that resets when its last client leaves (a look
+  # for the window) fails the game's connection meanwhile.
+  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"${WORK}/display" \
+    >/dev/null 2>&1 &
   SERVER_PID=$!
   at_exit stop_process "${SERVER_PID}"
   wait_for "the game's X server started" server_started
