@@ -64,6 +64,10 @@ bool take_flag(bool& flag);
 // ready, or `limit_ms` has passed (-1: no limit). True when the console is ready.
 bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console);
 
+// Presses as raylib sees them, once a frame: a press released within the same frame is lost.
+bool raylib_press_pending();
+bool raylib_take_press(Vector2& where);
+
 // A source's answer for what it never sees.
 bool nothing_to_take();
 void nothing_to_do();

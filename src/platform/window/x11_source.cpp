@@ -1,6 +1,5 @@
-// Events from the game's own X connection, where raylib keeps its GLFW hidden inside it:
-// exposures and the window's destruction; presses are raylib's own (a press released within one
-// frame is not seen), and raylib's connection is found to sleep on.
+// Events from the game's own X connection, where raylib keeps its GLFW hidden inside it: presses,
+// exposures and the window's destruction; raylib's connection is found to sleep on.
 #include "platform/window/event_source.h"
 
 #include "platform/window/x11_watch.h"
@@ -24,10 +23,23 @@ void read_events() {
     read_x11_watch(x11.watch, seen);
     x11.news.exposed = x11.news.exposed || seen.exposed;
     x11.news.gone = seen.destroyed;
+    if (seen.pressed) {
+        x11.news.pressed = true;
+        x11.news.press_position = {static_cast<float>(seen.press_x),
+                                   static_cast<float>(seen.press_y)};
+    }
 }
 
 bool wait(pollfd console) {
     return sleep_on(x11.fds, look_every_ms, console);
+}
+
+bool press_pending() {
+    return x11.news.pressed;
+}
+
+bool take_press(Vector2& where) {
+    return take_noted_press(x11.news, where);
 }
 
 bool take_exposure() {
@@ -51,13 +63,19 @@ bool connect_x11_source(Event_source& source, const char* title) {
         return false;
     }
     x11.fds = {find_raylibs_display_fd(x11.watch), x11_watch_fd(x11.watch)};
-    // The X Input extension's device events selected on the window would take every press from
-    // raylib's GLFW, and its raw events know nothing of grabs, the button mapping or the window
-    // manager: presses stay raylib's own.
+    // raylib sees a press only if it is still down at its next frame: the watch's own presses
+    // count a tap too, whose press and release come together. Where the watch found no window
+    // to cover, raylib's are all there is.
+    const bool own_presses = x11_watch_takes_presses(x11.watch);
     source.read_events = read_events;
     source.wait = wait;
+    source.press_pending = own_presses ? press_pending : raylib_press_pending;
+    source.take_press = own_presses ? take_press : raylib_take_press;
+    // raylib's GLFW keeps the window manager's close request to itself: raylib's look sees it.
+    source.take_close = nothing_to_take;
     source.take_exposure = take_exposure;
     source.window_gone = window_gone;
     source.stop = stop;
+    source.on_x11 = true;
     return true;
 }
