@@ -207,7 +207,8 @@ void play_fight(const std::function<void()>& fight) {
     bring_terminal_forward(desktop.terminal);
     fight();
     desktop.fight_frame = nullptr;
-    if (!window_destroyed()) {
+    // A window that is going, closed during the fight, need not come back first.
+    if (!close_requested()) {
         bring_game_back(desktop.terminal);
     }
     // raylib takes a press still queued at the fight's end for a press at the next frame: let
