@@ -38,8 +38,7 @@ namespace {
 
 void draw_combat_frame(std::vector<Ennemy_stats>& ennemies_stats,
                        const std::vector<Ennemy>& ennemies) {
-    BeginDrawing();
-    ClearBackground(BLACK);
+    begin_frame();
     // The roster only loses enemies and keeps its order, so each remaining enemy finds its own
     // panel further down the list; the panels of the fallen are skipped, never reused.
     size_t panel = 0;
@@ -53,7 +52,7 @@ void draw_combat_frame(std::vector<Ennemy_stats>& ennemies_stats,
         draw_ennemy_stats(ennemies_stats[panel], ennemy);
         ++panel;
     }
-    EndDrawing();
+    end_frame();
 }
 
 } // namespace

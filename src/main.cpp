@@ -94,6 +94,11 @@ void draw_menu_focus(const std::vector<Button>& buttons, const Menu_focus& focus
 
 #ifndef QUORVEL_NO_ENTRY_POINT
 
+// The size the menu and the fight's screen are laid out at; a window of any other size shows
+// them scaled.
+constexpr int layout_width = 1200;
+constexpr int layout_height = 600;
+
 // The fight reads what is typed at the terminal; its frames go to the window.
 static Typed_input console_input() {
     return {[](bool wait) { return peek_console_byte(console_reader(), wait); },
@@ -101,23 +106,14 @@ static Typed_input console_input() {
             [] { return rearm_console_reader(console_reader()); }};
 }
 
-static std::vector<float> measure_screen() {
-    if (IsWindowFullscreen()) {
-        const int monitor = GetCurrentMonitor();
-        return {static_cast<float>(GetMonitorWidth(monitor)),
-                static_cast<float>(GetMonitorHeight(monitor))};
-    }
-    return {static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
-}
-
 int main(int argc, char** argv) {
     // Initialization
-    const int status = start_desktop(argc, argv, 1200, 600, "Combat Quorvel");
+    const int status = start_desktop(argc, argv, layout_width, layout_height, "Combat Quorvel");
     if (status >= 0) {
         return status;
     }
     read_typed_from(console_input());
-    const std::vector<float> screen_size = measure_screen();
+    const std::vector<float> screen_size = {layout_width, layout_height};
     Player player;
     init_default_mage(player);
     std::vector<Ennemy> roster;
@@ -138,11 +134,10 @@ int main(int argc, char** argv) {
             break;
         }
 
-        BeginDrawing();
-        ClearBackground(BLACK);
+        begin_frame();
         draw_buttons(buttons);
         draw_menu_focus(buttons, focus);
-        EndDrawing();
+        end_frame();
 
         // A still menu needs no new frame until something happens.
         if (running && !close_requested()) {

@@ -13,13 +13,18 @@
 #include "platform/console/console_waits.h"
 #include "platform/window/event_source.h"
 #include "platform/window/icon.h"
+#include "platform/window/layout_view.h"
 #include "platform/window/terminal_window.h"
 #include "platform/window/window.h"
+#include "platform/window/window_size.h"
 
 namespace {
 
 struct Desktop {
     const char* title = "";
+    // The size the game lays its screens out at, none until the window opens for it, and the
+    // window's least size.
+    Window_sizes sizes;
     Event_source source = raylib_source();
     // raylib forgets a close request at its next look at the events: it is kept here.
     bool close_kept = false;
@@ -41,8 +46,17 @@ void keep_close_request() {
 
 void keep_key_presses() {
     for (int key = GetKeyPressed(); key != 0; key = GetKeyPressed()) {
+        if (key == KEY_F11) {
+            toggle_full_screen(desktop.title, desktop.source.on_x11);
+            continue;
+        }
         desktop.keys.emplace_back(key, IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT));
     }
+}
+
+Layout_view window_view() {
+    return fit_layout(desktop.sizes.layout, {static_cast<float>(GetRenderWidth()),
+                                             static_cast<float>(GetRenderHeight())});
 }
 
 // One look at the window's events: raylib's (GLFW answers pings), with the close request and the
@@ -56,11 +70,14 @@ void look_at_window_events() {
     desktop.source.read_events();
 }
 
-// Handles what the window received; while a turn waits, an exposed window gets the fight's
-// frame again.
+// Handles what the window received: a new scale of the desktop resizes it; while a turn waits,
+// an exposed window gets the fight's frame again.
 void serve_window() {
     for (;;) {
         look_at_window_events();
+        if (desktop.source.take_resources_change()) {
+            follow_desktop_scale(desktop.title, desktop.sizes);
+        }
         if (!desktop.fight_frame || !desktop.source.take_exposure() ||
             desktop.source.window_gone()) {
             return;
@@ -138,22 +155,30 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         return status;
     }
     keep_standard_streams_open();
-    // The desktop's scale (Xft.dpi on X11): a window of twice the pixels at 192 dpi, drawn at
-    // twice the size, its layout and clicks still those of the size asked for.
-    if (window_may_follow_scale()) {
+    // The desktop's scale (Xft.dpi on X11, the output's on Wayland): a window of twice the pixels
+    // at 192 dpi, where the layout is drawn at twice the size. Where raylib cannot, the window is
+    // given its size once open, on X11.
+    if (raylib_may_scale_window()) {
         SetConfigFlags(FLAG_WINDOW_HIGHDPI);
     }
+    SetConfigFlags(FLAG_WINDOW_RESIZABLE);
     desktop.terminal = note_window_at_start();
     choose_window_system();
     if (!open_window(width, height, title)) {
         return 1;
     }
+    // Half the layout: smaller, its texts could not be read.
+    const int least_width = width / 2;
+    const int least_height = height / 2;
+    desktop.sizes = {{static_cast<float>(width), static_cast<float>(height)},
+                     {static_cast<float>(least_width), static_cast<float>(least_height)}};
+    SetWindowMinSize(least_width, least_height);
     desktop.source = pick_event_source(title);
-    // On Wayland the compositor places the window, and the icon is the desktop file's, found by
-    // the window's app_id.
+    // On Wayland the compositor places the window and follows its output's scale, and the icon
+    // is the desktop file's, found by the window's app_id.
     if (desktop.source.on_x11) {
         give_window_its_icon();
-        keep_title_bar_on_screen(title);
+        keep_window_on_screen(title, desktop.sizes);
         place_beside_terminal(desktop.terminal, title);
     }
     // raylib would otherwise wait for events inside every look at them while the window is
@@ -175,8 +200,24 @@ int stop_desktop() {
     return 0;
 }
 
+void begin_frame() {
+    BeginDrawing();
+    ClearBackground(BLACK);
+    begin_layout(window_view());
+}
+
+void end_frame() {
+    end_layout();
+    EndDrawing();
+}
+
 bool left_click(Vector2& where) {
-    return desktop.source.take_press(where);
+    Vector2 pixel{};
+    if (!desktop.source.take_press(pixel)) {
+        return false;
+    }
+    where = layout_point(window_view(), pixel);
+    return true;
 }
 
 bool close_requested() {

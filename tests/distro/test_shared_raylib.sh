@@ -4,8 +4,9 @@
 #                   hooks into it, as on its own static raylib;
 #   shared-bundled  with GLFW compiled in and hidden (Fedora, openSUSE): the game watches its
 #                   window and takes its presses through a display connection of its own
-#                   instead. Its F12 cannot be kept from raylib, and its window keeps its size
-#                   whatever the screen's dpi (that raylib draws a scaled window out of place).
+#                   instead. Its F12 cannot be kept from raylib, and the game gives its window
+#                   the desktop's scale itself (that raylib draws a window it scales out of
+#                   place).
 # Without TEST: builds that raylib (kept in .deps by its recipe) and the game on it, and checks
 # how the game reaches raylib and GLFW. With TEST: runs that end-to-end test on the game built,
 # as tests/CMakeLists.txt lists them for each kind. scripts/build-raylib builds that raylib from

@@ -41,9 +41,10 @@ start_sway() {
   SWAY_RUNTIME="${SCRATCH}/sway-$1"
   mkdir -m 700 "${SWAY_RUNTIME}"
   # The game's window without sway's frame: at scale 2 its 1200 points fill the output's width, and
-  # the window is on the output whole.
+  # the window is on the output whole. Floating at its own size, as sway would tile a window that
+  # can be resized.
   printf '%s\n' 'output X11-1 mode 2400x1400 scale_filter nearest' \
-    'default_floating_border none' >"${SCRATCH}/sway.config"
+    'for_window [app_id="combat-quorvel"] floating enable, border none' >"${SCRATCH}/sway.config"
   if [[ "$(id -u)" == 0 ]]; then
     AS_COMPOSITOR_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     chown nobody:nogroup "${SWAY_RUNTIME}"
@@ -115,7 +116,7 @@ start_on_sway() {
   GAME_PID=$!
   wait_for "the game's window (app_id combat-quorvel) in sway" placed_on_sway
   wait_for "sway's output window" output_window
-  # sway floats the game's fixed-size window: the output shows it whole, the menu's Play blue.
+  # sway floats the game's window at its size: the output shows it whole, the menu's Play blue.
   [[ "${GAME_RECT[2]} ${GAME_RECT[3]}" == "1200 600" ]] \
     || fail "the window is ${GAME_RECT[2]} x ${GAME_RECT[3]}, not 1200 x 600"
   wait_for "the menu on sway" blue_at 1 530 300

@@ -17,7 +17,7 @@ struct Event_source {
     bool (*wait)(pollfd console) = nullptr;
     // A left press came in since the last one was taken.
     bool (*press_pending)() = nullptr;
-    // Takes that press, with where the button went down.
+    // Takes that press, with where the button went down in the window's pixels.
     bool (*take_press)(Vector2& where) = nullptr;
     // Takes a close request (the window manager's close, Escape in the window) the source saw.
     bool (*take_close)() = nullptr;
@@ -25,6 +25,8 @@ struct Event_source {
     bool (*take_exposure)() = nullptr;
     // Another client destroyed the window: from then on nothing can be drawn.
     bool (*window_gone)() = nullptr;
+    // Takes a change of the X server's resources (xrdb), where a desktop sets its scale.
+    bool (*take_resources_change)() = nullptr;
     void (*stop)() = nullptr;
     // The window is an X11 window (on Wayland, X11's placement and icons are no concern).
     bool on_x11 = true;
@@ -33,9 +35,10 @@ struct Event_source {
 // The source for the window that raylib has just opened under this title.
 Event_source pick_event_source(const char* title);
 
-// Whether the window may follow the desktop's scale: a raylib that hides its GLFW inside it draws
-// a scaled window out of place. Asked before the window opens.
-bool window_may_follow_scale();
+// Whether raylib may scale the window itself for the desktop's scale (its HighDPI mode): a
+// raylib that hides its GLFW inside it draws such a window out of place. Asked before the window
+// opens.
+bool raylib_may_scale_window();
 
 // Before the window opens: GLFW is to run on X11 unless a Wayland display is named.
 void choose_window_system();
@@ -55,6 +58,7 @@ struct Window_news {
     bool closed = false;
     bool exposed = false;
     bool gone = false; // for good
+    bool resources_changed = false;
 };
 
 bool take_noted_press(Window_news& news, Vector2& where);

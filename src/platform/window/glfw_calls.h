@@ -7,6 +7,7 @@
 
 extern "C" {
 struct GLFWwindow;
+struct GLFWmonitor;
 typedef void (*GLFWmousebuttonfun)(GLFWwindow*, int, int, int);
 typedef void (*GLFWkeyfun)(GLFWwindow*, int, int, int, int);
 typedef void (*GLFWwindowclosefun)(GLFWwindow*);
@@ -19,6 +20,7 @@ typedef void (*GLFWwindowcontentscalefun)(GLFWwindow*, float, float);
 constexpr int GLFW_PRESS = 1;
 constexpr int GLFW_MOUSE_BUTTON_LEFT = 0;
 constexpr int GLFW_KEY_F12 = 301;
+constexpr int GLFW_DONT_CARE = -1;
 constexpr int GLFW_PLATFORM = 0x00050003;
 constexpr int GLFW_PLATFORM_WAYLAND = 0x00060003;
 constexpr int GLFW_PLATFORM_X11 = 0x00060004;
@@ -34,7 +36,12 @@ constexpr int GLFW_PLATFORM_X11 = 0x00060004;
     CALL(glfwSetFramebufferSizeCallback, GLFWframebuffersizefun,                                   \
          (GLFWwindow*, GLFWframebuffersizefun))                                                    \
     CALL(glfwSetWindowContentScaleCallback, GLFWwindowcontentscalefun,                             \
-         (GLFWwindow*, GLFWwindowcontentscalefun))
+         (GLFWwindow*, GLFWwindowcontentscalefun))                                                 \
+    CALL(glfwGetWindowSize, void, (GLFWwindow*, int*, int*))                                       \
+    CALL(glfwGetFramebufferSize, void, (GLFWwindow*, int*, int*))                                  \
+    CALL(glfwGetPrimaryMonitor, GLFWmonitor*, (void))                                              \
+    CALL(glfwGetWindowMonitor, GLFWmonitor*, (GLFWwindow*))                                        \
+    CALL(glfwSetWindowMonitor, void, (GLFWwindow*, GLFWmonitor*, int, int, int, int, int))
 
 // The calls a GLFW may lack: each backend's own are there only when it was built with it.
 #define QUORVEL_GLFW_OPTIONAL_CALLS(CALL)                                                          \

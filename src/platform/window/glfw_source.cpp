@@ -33,6 +33,23 @@ struct Glfw_source {
 
 Glfw_source glfw_source;
 
+// Where the pointer is, in the window's pixels: on X11 its units are pixels, on Wayland those of
+// the output, which a scale of 2 draws on twice as many.
+Vector2 pointer_in_pixels(GLFWwindow* window) {
+    int width = 0;
+    int height = 0;
+    int pixels_wide = 0;
+    int pixels_high = 0;
+    glfw_source.glfw.glfwGetWindowSize(window, &width, &height);
+    glfw_source.glfw.glfwGetFramebufferSize(window, &pixels_wide, &pixels_high);
+    const Vector2 pointer = GetMousePosition();
+    if (width <= 0 || height <= 0) {
+        return pointer;
+    }
+    return {pointer.x * static_cast<float>(pixels_wide) / static_cast<float>(width),
+            pointer.y * static_cast<float>(pixels_high) / static_cast<float>(height)};
+}
+
 // The press is taken where it happened: raylib has just seen the motion that led there, and a
 // long frame may let the pointer move on before the frame ends.
 void on_mouse_button(GLFWwindow* window, int button, int action, int mods) {
@@ -41,7 +58,7 @@ void on_mouse_button(GLFWwindow* window, int button, int action, int mods) {
     }
     if (button == GLFW_MOUSE_BUTTON_LEFT && action == GLFW_PRESS) {
         glfw_source.news.pressed = true;
-        glfw_source.news.press_position = GetMousePosition();
+        glfw_source.news.press_position = pointer_in_pixels(window);
     }
 }
 
@@ -73,27 +90,28 @@ void on_refresh(GLFWwindow* window) {
     glfw_source.news.exposed = true;
 }
 
-// On Wayland, pointer positions come in the window's own units, which are the layout's: raylib,
-// built for X11, would scale them as it scales an X11 window's pixels.
-void keep_mouse_unscaled_on_wayland() {
-    if (glfw_source.on_wayland) {
-        SetMouseScale(1.0f, 1.0f);
-    }
+// The pointer in the window's own units, unscaled: raylib would scale it by the desktop's scale
+// (and on Wayland, built for X11, scale units that are not pixels), where the desktop maps it to
+// the layout as drawn, whatever the window's size.
+void keep_mouse_unscaled() {
+    SetMouseScale(1.0f, 1.0f);
 }
 
-// GLFW asks for the frame again itself (an exposure) when the scale changes.
+// A window of new pixels (resized, full screen, a new scale) needs its frame drawn again at its
+// new size, whether or not the window system counts that as an exposure.
 void on_framebuffer_size(GLFWwindow* window, int width, int height) {
     if (glfw_source.raylib_framebuffer_size != nullptr) {
         glfw_source.raylib_framebuffer_size(window, width, height);
     }
-    keep_mouse_unscaled_on_wayland();
+    keep_mouse_unscaled();
+    glfw_source.news.exposed = true;
 }
 
 void on_content_scale(GLFWwindow* window, float x_scale, float y_scale) {
     if (glfw_source.raylib_content_scale != nullptr) {
         glfw_source.raylib_content_scale(window, x_scale, y_scale);
     }
-    keep_mouse_unscaled_on_wayland();
+    keep_mouse_unscaled();
 }
 
 bool wait_on_wayland(pollfd console) {
@@ -149,7 +167,13 @@ void read_events() {
         X11_news seen;
         read_x11_watch(glfw_source.watch, seen);
         glfw_source.news.gone = seen.destroyed;
+        glfw_source.news.resources_changed =
+            glfw_source.news.resources_changed || seen.resources_changed;
     }
+}
+
+bool take_resources_change() {
+    return take_flag(glfw_source.news.resources_changed);
 }
 
 bool window_gone() {
@@ -163,7 +187,7 @@ void stop() {
 
 } // namespace
 
-bool window_may_follow_scale() {
+bool raylib_may_scale_window() {
     return complete(raylibs_glfw());
 }
 
@@ -218,7 +242,7 @@ bool connect_glfw_source(Event_source& source, const char* title) {
         state.raylib_content_scale =
             state.glfw.glfwSetWindowContentScaleCallback(window, on_content_scale);
     }
-    keep_mouse_unscaled_on_wayland();
+    keep_mouse_unscaled();
     source.read_events = read_events;
     source.wait = wait;
     source.press_pending = press_pending;
@@ -226,6 +250,7 @@ bool connect_glfw_source(Event_source& source, const char* title) {
     source.take_close = take_close;
     source.take_exposure = take_exposure;
     source.window_gone = window_gone;
+    source.take_resources_change = take_resources_change;
     source.stop = stop;
     source.on_x11 = !state.on_wayland;
     return true;

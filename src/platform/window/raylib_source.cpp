@@ -17,7 +17,8 @@ bool raylib_press_pending() {
     return IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
 }
 
-// raylib's press is that of the last frame, where the pointer is now.
+// raylib's press is that of the last frame, where the pointer is now; a window that does not
+// follow the desktop's scale has its pointer unscaled, in pixels.
 bool raylib_take_press(Vector2& where) {
     where = GetMousePosition();
     return IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
@@ -32,6 +33,7 @@ Event_source raylib_source() {
     source.take_close = nothing_to_take;
     source.take_exposure = nothing_to_take;
     source.window_gone = nothing_to_take;
+    source.take_resources_change = nothing_to_take;
     source.stop = nothing_to_do;
     return source;
 }

@@ -91,18 +91,3 @@ bool open_window(int width, int height, const char* title) {
                  why_no_window(said).c_str());
     return false;
 }
-
-void keep_title_bar_on_screen(const char* title) {
-    X11_room room;
-    if (!x11_screen_room(title, room)) {
-        return;
-    }
-    // The window's pixels, which a desktop's scale makes more than its layout's.
-    const int width = GetRenderWidth() + room.frame.left + room.frame.right;
-    const int height = GetRenderHeight() + room.frame.top + room.frame.bottom;
-    if (width <= room.area.width && height <= room.area.height) {
-        return;
-    }
-    // GLFW places the window itself, not its frame.
-    SetWindowPosition(room.area.x + room.frame.left, room.area.y + room.frame.top);
-}

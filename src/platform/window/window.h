@@ -10,8 +10,3 @@ void route_raylib_messages();
 // libraries under it say during the attempt is held back: when no window can be opened, standard
 // error gets one line with the best reason instead, and the answer is false.
 bool open_window(int width, int height, const char* title);
-
-// On a screen too small for the window with its frame, the window goes to the work area's
-// top-left corner, its title bar on the screen, so that it can be moved and closed; where it
-// fits, it stays centred.
-void keep_title_bar_on_screen(const char* title);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
 
 #include "platform/window/stderr_capture.h"
 #include "platform/window/x11_properties.h"
@@ -48,6 +49,48 @@ Window find_game_window(Display* display, Window under, const char* title, int d
         XFree(children);
     }
     return found;
+}
+
+// The root's RESOURCE_MANAGER property as it is now.
+std::string resources_now(Display* display) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    std::string resources;
+    constexpr long most = 1 << 20; // in 32-bit units: far more than any desktop sets
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, 0, most, False,
+                           XA_STRING, &type, &format, &count, &left, &data) == Success &&
+        data != nullptr && format == 8) {
+        resources.assign(reinterpret_cast<const char*>(data), count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return resources;
+}
+
+// Xft.dpi by Xlib's own parser of resources, as GLFW reads it at start-up.
+float dpi_in(const std::string& resources) {
+    constexpr float usual_dpi = 96.0f;
+    if (resources.empty()) {
+        return usual_dpi;
+    }
+    XrmInitialize();
+    XrmDatabase database = XrmGetStringDatabase(resources.c_str());
+    char* type = nullptr;
+    XrmValue value{};
+    float dpi = usual_dpi;
+    if (database != nullptr && XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) != 0 &&
+        type != nullptr && std::strcmp(type, "String") == 0 && value.addr != nullptr) {
+        const float read = std::strtof(value.addr, nullptr);
+        dpi = read > 0 ? read : usual_dpi;
+    }
+    if (database != nullptr) {
+        XrmDestroyDatabase(database);
+    }
+    return dpi;
 }
 
 } // namespace
@@ -109,4 +152,40 @@ bool x11_screen_room(const char* title, X11_room& room) {
     }
     XCloseDisplay(display);
     return window != 0;
+}
+
+bool x11_toggle_full_screen(const char* title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return false;
+    }
+    const Window root = DefaultRootWindow(display);
+    const Window window = find_game_window(display, root, title, 3);
+    if (window != 0) {
+        // The window manager's own protocol: a client message to the root, which it redirects.
+        constexpr long toggle = 2;
+        constexpr long from_an_application = 1;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = toggle;
+        event.xclient.data.l[1] =
+            static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+        event.xclient.data.l[3] = from_an_application;
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
+float x11_resources_dpi() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return 96.0f;
+    }
+    const float dpi = dpi_in(resources_now(display));
+    XCloseDisplay(display);
+    return dpi;
 }

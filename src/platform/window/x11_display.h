@@ -32,3 +32,12 @@ struct X11_room {
     } frame{};
 };
 bool x11_screen_room(const char* title, X11_room& room);
+
+// Asks the window manager to toggle the game's window between full screen and its size before
+// (_NET_WM_STATE_FULLSCREEN). False when the window cannot be seen; without a window manager the
+// request is heard by no one.
+bool x11_toggle_full_screen(const char* title);
+
+// The desktop's dpi as the X server's resources give it now (Xft.dpi, which xrdb and desktops set
+// for their scale), read afresh rather than from Xlib's copy of start-up; 96 where none is set.
+float x11_resources_dpi();

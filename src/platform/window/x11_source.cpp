@@ -14,6 +14,9 @@ struct X11_source {
     X11_watch* watch = nullptr;
     std::array<int, 2> fds{-1, -1}; // raylib's connection and the watch's
     Window_news news;
+    // The window's pixels as raylib last saw them.
+    int width = 0;
+    int height = 0;
 };
 
 X11_source x11;
@@ -23,11 +26,23 @@ void read_events() {
     read_x11_watch(x11.watch, seen);
     x11.news.exposed = x11.news.exposed || seen.exposed;
     x11.news.gone = seen.destroyed;
+    x11.news.resources_changed = x11.news.resources_changed || seen.resources_changed;
+    // A window of a new size needs its frame drawn again at that size, once raylib has seen the
+    // size (the watch may hear of it first): an X server need not expose a window it resizes.
+    if (GetRenderWidth() != x11.width || GetRenderHeight() != x11.height) {
+        x11.width = GetRenderWidth();
+        x11.height = GetRenderHeight();
+        x11.news.exposed = true;
+    }
     if (seen.pressed) {
         x11.news.pressed = true;
         x11.news.press_position = {static_cast<float>(seen.press_x),
                                    static_cast<float>(seen.press_y)};
     }
+}
+
+bool take_resources_change() {
+    return take_flag(x11.news.resources_changed);
 }
 
 bool wait(pollfd console) {
@@ -63,6 +78,8 @@ bool connect_x11_source(Event_source& source, const char* title) {
         return false;
     }
     x11.fds = {find_raylibs_display_fd(x11.watch), x11_watch_fd(x11.watch)};
+    x11.width = GetRenderWidth();
+    x11.height = GetRenderHeight();
     // raylib sees a press only if it is still down at its next frame: the watch's own presses
     // count a tap too, whose press and release come together. Where the watch found no window
     // to cover, raylib's are all there is.
@@ -75,6 +92,7 @@ bool connect_x11_source(Event_source& source, const char* title) {
     source.take_close = nothing_to_take;
     source.take_exposure = take_exposure;
     source.window_gone = window_gone;
+    source.take_resources_change = take_resources_change;
     source.stop = stop;
     source.on_x11 = true;
     return true;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include "platform/window/x11_display.h"
@@ -127,6 +128,8 @@ X11_watch* open_x11_watch(const char* title, bool in_glfws_place) {
             watch->cover = cover_for_presses(display, watch->window);
         }
     }
+    // A desktop sets its new scale in the root's resources (Xft.dpi) while the game runs.
+    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
     XFlush(display);
     return watch;
 }
@@ -186,6 +189,9 @@ void read_x11_watch(X11_watch* watch, X11_news& news) {
         if (event.type == DestroyNotify && event.xdestroywindow.window == watch->window) {
             errors.window_destroyed = true;
         }
+        news.resources_changed =
+            news.resources_changed ||
+            (event.type == PropertyNotify && event.xproperty.atom == XA_RESOURCE_MANAGER);
     }
     news.destroyed = errors.window_destroyed;
 }

@@ -21,7 +21,8 @@ int find_raylibs_display_fd(const X11_watch* watch);
 // What the watch saw since it was last read.
 struct X11_news {
     bool exposed = false;
-    bool destroyed = false; // for good
+    bool destroyed = false;         // for good
+    bool resources_changed = false; // the server's resources (xrdb), where Xft.dpi is
     // A press of the primary button, the last one, where it went down in the window.
     bool pressed = false;
     int press_x = 0;
