@@ -349,6 +349,20 @@ expect_running() {
   kill -0 "${GAME_PID}" 2>/dev/null || fail "the game ended: $*"
 }
 
+# How long the menu or a fight's wait lasts while the game's wake-ups are counted.
+readonly ASLEEP_SECONDS=3
+
+# expect_asleep WHERE: the game's threads do not wake once in ASLEEP_SECONDS.
+expect_asleep() {
+  local before after
+  before=$(voluntary_switches "${GAME_PID}")
+  sleep "${ASLEEP_SECONDS}"
+  after=$(voluntary_switches "${GAME_PID}")
+  expect_running "$1"
+  echo "wake-ups in ${ASLEEP_SECONDS} s $1: $((after - before))"
+  [[ "$((after - before))" == 0 ]] || fail "$((after - before)) wake-ups in ${ASLEEP_SECONDS} s $1"
+}
+
 # open_input: a fifo for the game's standard input, kept open here so the game waits on it.
 open_input() {
   mkfifo "${WORK}/input"

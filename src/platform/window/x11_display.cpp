@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <vector>
 
@@ -93,6 +94,22 @@ bool x11_display_reachable(std::string& reason) {
 
 int x11_connection_fd(void* display) {
     return ConnectionNumber(static_cast<Display*>(display));
+}
+
+// Looked up at run time: the game links no GL library of its own. GLFW loads its GL library
+// for itself alone, where the process's own look-up does not reach: it is asked by name, and
+// never loaded here.
+void* x11_current_gl_display() {
+    using Current_display = Display* (*)();
+    void* found = dlsym(RTLD_DEFAULT, "glXGetCurrentDisplay");
+    for (const char* library : {"libGLX.so.0", "libGL.so.1"}) {
+        void* loaded = found == nullptr ? dlopen(library, RTLD_LAZY | RTLD_NOLOAD) : nullptr;
+        if (loaded != nullptr) {
+            found = dlsym(loaded, "glXGetCurrentDisplay");
+            dlclose(loaded);
+        }
+    }
+    return found != nullptr ? reinterpret_cast<Current_display>(found)() : nullptr;
 }
 
 int x11_events_held(void* display) {
