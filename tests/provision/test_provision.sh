@@ -326,7 +326,8 @@ main() {
   CHECKOUT="${WORK}/checkout"
   BIN="${WORK}/bin"
   mkdir -p "${CHECKOUT}/scripts"
-  cp "${ROOT}"/scripts/{lib.sh,provision,fetch-raylib-sources,build-raylib} "${CHECKOUT}/scripts/"
+  cp -r "${ROOT}"/scripts/{lib.sh,provision,provision-lib,fetch-raylib-sources,build-raylib} \
+    "${CHECKOUT}/scripts/"
 
   # raylib as an installed CMake package, and as pkg-config files of two versions.
   mkdir -p "${WORK}/prefix/lib/cmake/raylib" "${WORK}/pc-5.5" "${WORK}/pc-5.0" "${WORK}/none"
