@@ -6,7 +6,6 @@
 
 #include "combat_interface.h"
 #include "interfaces.h"
-#include "platform/console/console_reader.h"
 #include "utilities.h"
 
 namespace {

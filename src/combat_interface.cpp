@@ -2,6 +2,7 @@
 #include "combat_interface.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/desktop.h"
 #include "raylib.h"
@@ -57,11 +58,26 @@ void draw_combat_frame(std::vector<Ennemy_stats>& ennemies_stats,
 
 } // namespace
 
-void display_combat_interface(Player& /*player*/, std::vector<Ennemy_stats>& ennemies_stats,
-                              std::vector<Ennemy>& ennemies) {
-    // Nothing changes while the turn waits at the terminal: an exposed window gets this frame
-    // again, drawn from copies, since the turn goes on to change the fighters.
+namespace {
+
+// Nothing changes while the turn waits at the terminal: an exposed window gets this frame
+// again, drawn from copies, since the turn goes on to change the fighters.
+void show_on_window(std::vector<Ennemy_stats>& ennemies_stats,
+                    const std::vector<Ennemy>& ennemies) {
     show_fight_frame(
         [&] { draw_combat_frame(ennemies_stats, ennemies); },
         [ennemies_stats, ennemies]() mutable { draw_combat_frame(ennemies_stats, ennemies); });
+}
+
+Fight_screen fight_screen = show_on_window;
+
+} // namespace
+
+void show_fights_on(Fight_screen screen) {
+    fight_screen = screen ? std::move(screen) : show_on_window;
+}
+
+void display_combat_interface(Player& /*player*/, std::vector<Ennemy_stats>& ennemies_stats,
+                              std::vector<Ennemy>& ennemies) {
+    fight_screen(ennemies_stats, ennemies);
 }

@@ -2,8 +2,10 @@
 #include "main.h"
 
 #include "combat.h"
+#include "platform/console/console_reader.h"
 #include "platform/desktop.h"
 #include "raylib.h"
+#include "utilities.h"
 
 void create_menu(std::vector<Button>& buttons, const std::vector<float>& screen_size) {
     buttons.push_back(create_button(BLUE_BUTTON, LARGE, {0.5f, 0.5f}, "Play", screen_size));
@@ -23,7 +25,10 @@ void press_menu_button(int button, std::vector<Button>& buttons, Player& player,
     if (button == play_button) {
         buttons.clear();
         // init_combat takes a copy: the roster stays whole for the next fight.
-        play_fight([&] { init_combat(player, roster, screen_size); });
+        play_fight([&] {
+            read_again_for_a_new_fight();
+            init_combat(player, roster, screen_size);
+        });
         create_menu(buttons, screen_size);
     } else if (button == quit_button) {
         running = false;
@@ -89,6 +94,13 @@ void draw_menu_focus(const std::vector<Button>& buttons, const Menu_focus& focus
 
 #ifndef QUORVEL_NO_ENTRY_POINT
 
+// The fight reads what is typed at the terminal; its frames go to the window.
+static Typed_input console_input() {
+    return {[](bool wait) { return peek_console_byte(console_reader(), wait); },
+            [] { take_console_byte(console_reader()); },
+            [] { return rearm_console_reader(console_reader()); }};
+}
+
 static std::vector<float> measure_screen() {
     if (IsWindowFullscreen()) {
         const int monitor = GetCurrentMonitor();
@@ -104,6 +116,7 @@ int main(int argc, char** argv) {
     if (status >= 0) {
         return status;
     }
+    read_typed_from(console_input());
     const std::vector<float> screen_size = measure_screen();
     Player player;
     init_default_mage(player);

@@ -7,7 +7,6 @@
 
 #include "ennemy.h"
 #include "interfaces.h"
-#include "platform/console/console_reader.h"
 #include "player.h"
 #include "utilities.h"
 

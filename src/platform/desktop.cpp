@@ -10,7 +10,7 @@
 
 #include "platform/console/command_line.h"
 #include "platform/console/console_output.h"
-#include "platform/console/console_reader.h"
+#include "platform/console/console_waits.h"
 #include "platform/window/event_source.h"
 #include "platform/window/icon.h"
 #include "platform/window/window.h"
@@ -86,11 +86,50 @@ bool key_pending() {
     return !desktop.keys.empty();
 }
 
+// The console cannot be read or written now: the window is served until descriptor `fd` is ready
+// for `events` (POLLIN, POLLOUT).
+void wait_for_console(int fd, short events) {
+    const pollfd console{fd, events, 0};
+    if (!IsWindowReady()) {
+        pollfd alone = console;
+        poll(&alone, 1, -1);
+        return;
+    }
+    // Clicks on the fight's screen are no clicks on the menu.
+    for (;;) {
+        serve_window();
+        forget_presses_and_keys();
+        if (desktop.source.wait(console)) {
+            return;
+        }
+    }
+}
+
+// The console is another job's for now: the window is served, then left for a moment before
+// the console is looked at again.
+void wait_while_console_elsewhere() {
+    // Short enough for a window manager's ping, which allows seconds, and for a repaint.
+    constexpr int moment_ms = 50;
+    if (IsWindowReady()) {
+        serve_window();
+        forget_presses_and_keys();
+    }
+    poll(nullptr, 0, moment_ms);
+}
+
+void close_window_before_failed_exit() {
+    if (IsWindowReady()) {
+        CloseWindow();
+    }
+}
+
 } // namespace
 
 int start_desktop(int argc, const char* const* argv, int width, int height, const char* title) {
     desktop.title = title;
     use_console_output(title);
+    hand_console_waits(
+        {wait_for_console, wait_while_console_elsewhere, close_window_before_failed_exit});
     const int status = handle_command_line(argc, argv);
     if (status >= 0) {
         return status;
@@ -160,7 +199,6 @@ void wait_for_window_event() {
 }
 
 void play_fight(const std::function<void()>& fight) {
-    rearm_console_reader();
     fight();
     desktop.fight_frame = nullptr;
     // raylib takes a press still queued at the fight's end for a press at the next frame: let
@@ -180,31 +218,4 @@ void show_fight_frame(const std::function<void()>& draw, std::function<void()> d
     if (!window_destroyed()) {
         draw();
     }
-}
-
-void wait_for_console(int fd, short events) {
-    const pollfd console{fd, events, 0};
-    if (!IsWindowReady()) {
-        pollfd alone = console;
-        poll(&alone, 1, -1);
-        return;
-    }
-    // Clicks on the fight's screen are no clicks on the menu.
-    for (;;) {
-        serve_window();
-        forget_presses_and_keys();
-        if (desktop.source.wait(console)) {
-            return;
-        }
-    }
-}
-
-void wait_while_console_elsewhere() {
-    // Short enough for a window manager's ping, which allows seconds, and for a repaint.
-    constexpr int moment_ms = 50;
-    if (IsWindowReady()) {
-        serve_window();
-        forget_presses_and_keys();
-    }
-    poll(nullptr, 0, moment_ms);
 }

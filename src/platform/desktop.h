@@ -33,18 +33,10 @@ bool take_key_press(int& key, bool& shifted);
 // or an exposure that needs the menu drawn again.
 void wait_for_window_event();
 
-// One fight from the menu: a terminal whose input ended is read again, the fight runs, and the
-// presses and keys made on its screen are nothing to the menu.
+// One fight from the menu: the fight runs, and the presses and keys made on its screen are
+// nothing to the menu.
 void play_fight(const std::function<void()>& fight);
 
 // The fight's frame for this turn: drawn now with `draw`, and with `draw_again` whenever the
 // window is exposed while the turn waits at the terminal.
 void show_fight_frame(const std::function<void()>& draw, std::function<void()> draw_again);
-
-// The console cannot be read or written now: the window is served until descriptor `fd` is ready
-// for `events` (POLLIN, POLLOUT).
-void wait_for_console(int fd, short events);
-
-// The console is another job's for now (the game runs in the background of its terminal): the
-// window is served, then left for a moment before the console is looked at again.
-void wait_while_console_elsewhere();

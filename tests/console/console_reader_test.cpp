@@ -65,8 +65,9 @@ TEST(Console_reader, Reads_a_pipe_to_its_end_and_an_ended_pipe_ends_again) {
     ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
     close(fds[1]);
     Console_capture capture;
-    console_reader() = Console_reader{};
-    console_reader().fd = fds[0];
+    Console_reader pipe_reader;
+    pipe_reader.fd = fds[0];
+    Console_capture::read_from(pipe_reader);
 
     int value = 77;
     EXPECT_TRUE(read_console_int(ACTION_READ, value));
@@ -77,8 +78,8 @@ TEST(Console_reader, Reads_a_pipe_to_its_end_and_an_ended_pipe_ends_again) {
     EXPECT_EQ(value, 1);
     EXPECT_FALSE(read_console_int(TARGET_READ, value)); // stops at "x"
     EXPECT_FALSE(read_console_int(ACTION_READ, value)); // "x" dropped, then the end
-    EXPECT_TRUE(console_reader().ended);
-    rearm_console_reader();
+    EXPECT_TRUE(typed_text().ended);
+    read_again_for_a_new_fight();
     EXPECT_FALSE(read_console_int(ACTION_READ, value));
     EXPECT_EQ(value, 0);
     close(fds[0]);

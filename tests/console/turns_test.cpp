@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "console_capture.h"
 #include "fight_fixture.h"
 #include "interfaces.h"
+#include "scripted_chance.h"
 #include "transcripts.h"
 
 struct Turn_test : Fight_test {
@@ -155,11 +157,58 @@ TEST_F(Turn_test, Enemy_without_spells_only_announces_its_turn) {
     EXPECT_EQ(choose_spell(roster[0]).name, "");
 }
 
-TEST_F(Turn_test, Choose_spell_draws_among_the_enemy_spells) {
-    for (int i = 0; i < 50; ++i) {
-        ASSERT_EQ(choose_spell(roster[2]).name, "Bubble");
-        const std::string drawn = choose_spell(roster[0]).name;
-        ASSERT_TRUE(drawn == "Fire Ball" || drawn == "Tailwind CSS" || drawn == "Lightning")
-            << drawn;
+// Every spell of every enemy comes up when chance draws its place, and lands or fails as its
+// precision's draw says, at the player, shield first.
+TEST_F(Turn_test, Enemy_turn_casts_the_spell_chance_draws_and_lands_it_as_chance_says) {
+    const struct {
+        size_t ennemy;
+        int32_t drawn;
+        bool lands;
+        const char* transcript;
+        float precision_asked;
+        float shield_after;
+        float health_after;
+    } cases[] = {
+        {0, 0, true, "Emplialin's turn\nEmplialin casts Fire Ball\n", 0.8f, 10, 50},
+        {0, 1, true, "Emplialin's turn\nEmplialin casts Tailwind CSS\n", 0.8f, 12, 50},
+        {0, 2, true, "Emplialin's turn\nEmplialin casts Lightning\n", 0.8f, 0, 50},
+        {0, 2, false, "Emplialin's turn\nEmplialin fails Lightning\n", 0.8f, 20, 50},
+        {1, 0, true, "Arzkalin's turn\nArzkalin casts Tsunami\n", 1.0f, 5, 50},
+        {1, 1, true, "Arzkalin's turn\nArzkalin casts Rolling Rock\n", 0.7f, 5, 50},
+        {1, 2, true, "Arzkalin's turn\nArzkalin casts Lightning\n", 0.8f, 0, 50},
+        {1, 1, false, "Arzkalin's turn\nArzkalin fails Rolling Rock\n", 0.7f, 20, 50},
+        {2, 0, true, "Coindithaï's turn\nCoindithaï casts Bubble\n", 1.0f, 15, 50},
+    };
+    for (const auto& c : cases) {
+        player.shield = 20;
+        player.health = 50;
+        Scripted_chance chance({c.lands}, {c.drawn});
+        Console_capture capture;
+        ennemy_turn(player, roster[c.ennemy]);
+        EXPECT_EQ(capture.text(), c.transcript);
+        // The draw is over all of the enemy's spells, and the trial at the spell's precision.
+        EXPECT_EQ(chance.script->counts_asked,
+                  std::vector<int32_t>{static_cast<int32_t>(roster[c.ennemy].spells.size())})
+            << c.transcript;
+        EXPECT_EQ(chance.script->probabilities_asked, std::vector<float>{c.precision_asked})
+            << c.transcript;
+        EXPECT_EQ(player.shield, c.shield_after) << c.transcript;
+        EXPECT_EQ(player.health, c.health_after) << c.transcript;
+    }
+}
+
+// With real chance, over many draws, each enemy casts each of its spells and nothing else.
+TEST_F(Turn_test, Choose_spell_draws_every_spell_of_the_enemy) {
+    for (const Ennemy& ennemy : roster) {
+        std::set<std::string> known;
+        for (const Spell& spell : ennemy.spells) {
+            known.insert(spell.name);
+        }
+        std::set<std::string> drawn;
+        // Missing one of three spells in 300 draws: about once in 10^52.
+        for (int i = 0; i < 300; ++i) {
+            drawn.insert(choose_spell(ennemy).name);
+        }
+        EXPECT_EQ(drawn, known) << ennemy.name;
     }
 }

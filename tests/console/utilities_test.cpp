@@ -57,11 +57,13 @@ TEST(Random_choice, One_element_is_always_position_0_and_no_element_has_no_posit
     EXPECT_EQ(random_choice({}), -1);
 }
 
-TEST(Create_generator, Works_without_a_random_device) {
+TEST(Create_generator, Without_a_random_device_seeds_from_the_clock) {
     // libstdc++ refuses a token it does not know, as it would on a system with no device at all.
-    std::mt19937 generator;
-    EXPECT_NO_THROW(generator = create_generator("no-such-random-device"));
-    EXPECT_NO_THROW(generator());
+    std::mt19937 first = create_generator("no-such-random-device");
+    std::mt19937 second = create_generator("no-such-random-device");
+    // No fixed seed: neither the generator's default one, nor one seed for every fight.
+    EXPECT_NE(first, std::mt19937{});
+    EXPECT_NE(first, second);
 }
 
 TEST(Float_text, Is_the_console_general_format) {

@@ -12,24 +12,25 @@
 #include <streambuf>
 #include <unistd.h>
 
+#include "platform/console/console_waits.h"
 #include "platform/console/nonblocking_twin.h"
-#include "platform/desktop.h"
-#include "raylib.h"
 
 namespace {
 
-bool output_failed = false;
-const char* game_name = "";
-int write_fd = -1; // standard output's non-blocking twin, or descriptor 1 itself; -1 until used
+struct Console_output {
+    bool failed = false;
+    const char* game_name = "";
+    int write_fd = -1; // standard output's non-blocking twin, or descriptor 1 itself; -1 until used
+};
+
+Console_output output;
 
 // A console program whose output is lost must not play on as if it were seen.
 [[noreturn]] void end_on_failed_write(int error) {
-    output_failed = true;
-    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", game_name,
+    output.failed = true;
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", output.game_name,
                  std::strerror(error));
-    if (IsWindowReady()) {
-        CloseWindow();
-    }
+    console_waits().before_failed_exit();
     std::exit(1);
 }
 
@@ -58,18 +59,19 @@ struct Console_output_buffer : std::streambuf {
 
   private:
     void write_out() {
-        if (write_fd < 0 && pptr() > pbase()) {
-            write_fd = open_nonblocking_twin(STDOUT_FILENO, O_WRONLY);
+        if (output.write_fd < 0 && pptr() > pbase()) {
+            output.write_fd = open_nonblocking_twin(STDOUT_FILENO, O_WRONLY);
         }
         const char* next = pbase();
-        while (next < pptr() && !output_failed) {
-            const ssize_t written = write(write_fd, next, static_cast<size_t>(pptr() - next));
+        while (next < pptr() && !output.failed) {
+            const ssize_t written =
+                write(output.write_fd, next, static_cast<size_t>(pptr() - next));
             if (written < 0 && errno == EINTR) {
                 continue;
             }
             // Not a failure: the output cannot take more yet.
             if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                wait_for_console(write_fd, POLLOUT);
+                console_waits().until_ready(output.write_fd, POLLOUT);
                 continue;
             }
             if (written <= 0) {
@@ -98,8 +100,8 @@ void keep_standard_streams_open() {
 }
 
 void use_console_output(const char* name) {
-    game_name = name;
+    output.game_name = name;
     // Made once and never destroyed: std::cout is flushed once more after every static is gone.
-    static auto* const output = new Console_output_buffer;
-    std::cout.rdbuf(output);
+    static auto* const buffer = new Console_output_buffer;
+    std::cout.rdbuf(buffer);
 }

@@ -9,5 +9,5 @@ void keep_standard_streams_open();
 
 // std::cout writes descriptor 1 itself from now on, flushed at every line of the fight, before
 // every read and at exit. A write that fails ends the game: one line on standard error, named
-// after the game, the window closed, status 1.
+// after the game, what the console's waits close first (the window), status 1.
 void use_console_output(const char* name);

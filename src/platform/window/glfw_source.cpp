@@ -213,7 +213,14 @@ bool connect_glfw_source(Event_source& source, const char* title) {
             state.glfw.glfwSetWindowContentScaleCallback(window, on_content_scale);
     }
     keep_mouse_unscaled_on_wayland();
-    source = {read_events,   wait,        press_pending, take_press,       take_close,
-              take_exposure, window_gone, stop,          !state.on_wayland};
+    source.read_events = read_events;
+    source.wait = wait;
+    source.press_pending = press_pending;
+    source.take_press = take_press;
+    source.take_close = take_close;
+    source.take_exposure = take_exposure;
+    source.window_gone = window_gone;
+    source.stop = stop;
+    source.on_x11 = !state.on_wayland;
     return true;
 }

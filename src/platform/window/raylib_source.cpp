@@ -24,7 +24,14 @@ bool take_press(Vector2& where) {
 } // namespace
 
 Event_source raylib_source() {
-    return {
-        nothing_to_do,   wait,         press_pending, take_press, nothing_to_take, nothing_to_take,
-        nothing_to_take, nothing_to_do};
+    Event_source source;
+    source.read_events = nothing_to_do;
+    source.wait = wait;
+    source.press_pending = press_pending;
+    source.take_press = take_press;
+    source.take_close = nothing_to_take;
+    source.take_exposure = nothing_to_take;
+    source.window_gone = nothing_to_take;
+    source.stop = nothing_to_do;
+    return source;
 }

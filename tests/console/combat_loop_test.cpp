@@ -1,5 +1,6 @@
-// Whole fights through the real loop: turns in order, each after its redraw, with standard input
-// and output on strings. The enemies cast spells that always land, so transcripts are exact.
+// Whole fights through the real loop, with no window: turns in order, each after its frame (kept
+// by a recorder), with standard input and output on strings. The enemies cast spells that always
+// land, so transcripts are exact.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "combat_interface.h"
 #include "console_capture.h"
 #include "fight_fixture.h"
+#include "recorded_screen.h"
+#include "scripted_chance.h"
 #include "transcripts.h"
 
 namespace {
@@ -30,6 +33,7 @@ std::string casts(const std::string& name, const std::string& spell = "Glare") {
 }
 
 struct Loop_test : Fight_test {
+    Recorded_screen screen;
     std::vector<Ennemy_stats> panels;
     const std::vector<float> screen_size = {1200.0f, 600.0f};
     const std::string player_turn_sheet = speed(default_mage_sheet, "0/10");
@@ -71,6 +75,8 @@ TEST_F(Loop_test, Turns_come_in_countdown_order_player_first) {
                               casts("Arzkalin"));
     EXPECT_EQ(roster.size(), 3u);
     EXPECT_EQ(panels.size(), 3u);
+    // One frame before each of the eight turns, all three enemies in it.
+    EXPECT_EQ(screen.names(), std::vector<std::string>(8, "Emplialin Arzkalin Coindithaï"));
     // The fight ended in the player's turn: his countdown was restored after it.
     EXPECT_FLOAT_EQ(player.speed, 10);
 }
@@ -112,6 +118,9 @@ TEST_F(Loop_test, Enemy_that_falls_in_its_own_turn_leaves_the_others_their_turns
                         speed(arzkalin, "1/10"), speed(coindithai, "1/20")}) +
             default_spell_book + casts("Emplialin", "Sacrifice") + casts("Arzkalin") +
             casts("Coindithaï") + pass_30_block + casts("Arzkalin"));
+    const std::string all = "Emplialin Arzkalin Coindithaï";
+    const std::string two = "Arzkalin Coindithaï";
+    EXPECT_EQ(screen.names(), (std::vector<std::string>{all, all, all, all, two, two, two, two}));
     ASSERT_EQ(roster.size(), 2u);
     EXPECT_EQ(roster[0].name, "Arzkalin");
     EXPECT_EQ(roster[1].name, "Coindithaï");
@@ -190,6 +199,64 @@ TEST_F(Loop_test, Every_fight_starts_from_the_whole_roster_and_the_player_as_lef
         EXPECT_FLOAT_EQ(roster[i].shield, before[i].shield);
         EXPECT_FLOAT_EQ(roster[i].speed, before[i].speed);
     }
+}
+
+// A whole fight against the built-in roster, chance scripted: Coindithaï falls to two Lightnings
+// and a Bubble while the enemies' spells land or fail as drawn, and the player ends the fight.
+TEST_F(Fight_test, Whole_fight_against_the_roster_with_chance_scripted) {
+    Recorded_screen screen;
+    // Arzkalin fails Lightning; Emplialin's Fire Ball, Arzkalin's Rolling Rock, Coindithaï's
+    // Bubble, Arzkalin's Tsunami land; in the pass the player ends, Emplialin's Lightning lands
+    // and Arzkalin fails Rolling Rock.
+    Scripted_chance chance({false, true, true, true, true, true, false}, {2, 0, 1, 0, 0, 2, 1});
+    Console_capture console("2\n2 0 3 0\n2\n2\n2 0 3 0\n2\n2\n0 0 0 0\n2\n5\n");
+    init_combat(player, roster, {1200.0f, 600.0f});
+
+    const auto mage = [](const std::string& health, const std::string& shield,
+                         const std::string& mana) {
+        return with_line(
+            with_line(with_line(speed(default_mage_sheet, "0/10"), "Health: ", "Health: " + health),
+                      "Shield: ", "Shield: " + shield),
+            "Mana: ", "Mana: " + mana);
+    };
+    const auto coindithai = [](const std::string& health, const std::string& shield,
+                               const std::string& countdown) {
+        return speed(with_line(with_line(coindithai_sheet, "Health: ", "Health: " + health),
+                               "Shield: ", "Shield: " + shield),
+                     countdown);
+    };
+    const std::string lightning = roster_list + "Ostrevin le dieu casts Lightning\n";
+    EXPECT_EQ(
+        console.text(),
+        turn_block(mage("50/50", "20/20", "50/50"),
+                   {speed(emplialin_sheet, "11/20"), speed(arzkalin_sheet, "1/10"),
+                    coindithai("30/30", "15/15", "11/20")}) +
+            lightning + lines({"Arzkalin's turn", "Arzkalin fails Lightning"}) +
+            turn_block(mage("50/50", "20/20", "40/50"),
+                       {speed(emplialin_sheet, "1/20"), speed(arzkalin_sheet, "1/10"),
+                        coindithai("25/30", "0/15", "1/20")}) +
+            lightning +
+            lines({"Emplialin's turn", "Emplialin casts Fire Ball", "Arzkalin's turn",
+                   "Arzkalin casts Rolling Rock", "Coindithaï's turn", "Coindithaï casts Bubble"}) +
+            turn_block(mage("40/50", "0/20", "30/50"),
+                       {speed(emplialin_sheet, "11/20"), speed(arzkalin_sheet, "1/10"),
+                        coindithai("5/30", "0/15", "11/20")}) +
+            roster_list + "Ostrevin le dieu casts Bubble\n" +
+            lines({"Arzkalin's turn", "Arzkalin casts Tsunami"}) +
+            turn_block(mage("25/50", "0/20", "28/50"),
+                       {speed(emplialin_sheet, "1/20"), speed(arzkalin_sheet, "1/10")}) +
+            lines({"Emplialin's turn", "Emplialin casts Lightning", "Arzkalin's turn",
+                   "Arzkalin fails Rolling Rock"}));
+    const std::string all = "Emplialin Arzkalin Coindithaï";
+    const std::string two = "Emplialin Arzkalin";
+    EXPECT_EQ(screen.names(),
+              (std::vector<std::string>{all, all, all, all, all, all, all, two, two, two, two}));
+    // The third turn's frame shows what two Lightnings left of Coindithaï.
+    ASSERT_EQ(screen.frames.size(), 11u);
+    EXPECT_FLOAT_EQ(screen.frames[6][2].health, 5);
+    EXPECT_FLOAT_EQ(screen.frames[6][2].shield, 0);
+    EXPECT_FLOAT_EQ(player.health, 5);
+    EXPECT_FLOAT_EQ(player.mana, 28);
 }
 
 } // namespace
