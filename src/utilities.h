@@ -27,8 +27,8 @@ struct Chance {
     std::function<int32_t(int32_t count)> choice;
 };
 
-// Every draw from now on comes from `chance`; a draw left empty comes from the random device.
-void draw_chance_from(Chance chance);
+// Every draw from now on comes from `scripted`; a draw left empty comes from the random device.
+void draw_chance_from(Chance scripted);
 
 // Console helpers shared by every screen of the fight.
 

@@ -58,10 +58,11 @@ fight() {
   same_shots menu menu_again
 
   # Second fight: the whole roster again, the mage as the first fight left him.
-  local before
+  local before turns
   before=$(wc -l <"${WORK}/stdout")
+  turns=$(turns_shown)
   click_play
-  wait_turn 5 || fail "second fight ended before its first turn"
+  wait_turn "$((turns + 1))" || fail "second fight ended before its first turn"
   tail -n +"$((before + 1))" "${WORK}/stdout" | head -n 46 >"${WORK}/second.txt"
   sed -n '12,46p' "${WORK}/second.txt" | cmp -s - <(sed -n '12,46p' "${E2E_DIR}/first_turn.txt") \
     || fail "the second fight does not start from the whole roster"

@@ -13,8 +13,8 @@ struct Console_waits {
     void (*before_failed_exit)() = nullptr;
 };
 
-// From now on the console waits this way; a wait left empty is the plain one.
-void hand_console_waits(const Console_waits& waits);
+// From now on the console waits as `handed`; a wait left empty is the plain one.
+void hand_console_waits(const Console_waits& handed);
 
 // The waits in force.
 const Console_waits& console_waits();
