@@ -103,12 +103,14 @@ ping_every_half_second() {
   done
 }
 
-# move_mouse: sweeps the pointer to and fro over the window until killed.
-move_mouse() {
+# sweep WINDOW LEFT TOP: the pointer to and fro over the game's window, or its surface at LEFT, TOP
+# in WINDOW, until ${WORK}/stop appears.
+sweep() {
   local x
   while true; do
     for x in $(seq 100 20 1100) $(seq 1100 -20 100); do
-      xdotool mousemove --window "${WIN}" "${x}" 300
+      [[ ! -e "${WORK}/stop" ]] || return 0
+      xdotool mousemove --window "$1" $(($2 + x)) $(($3 + 300))
     done
   done
 }
@@ -122,11 +124,13 @@ measure_wait() {
   : >"${WORK}/pings"
   ping_every_half_second &
   pinger=$!
-  move_mouse &
+  rm -f "${WORK}/stop"
+  sweep "${WIN}" 0 0 &
   mover=$!
   cpu=$(cpu_per_second "${GAME_PID}" "$1")
   stop "${pinger}"
-  stop "${mover}"
+  touch "${WORK}/stop"
+  wait "${mover}"
   expect_running "during its wait"
   echo "${wakeups} ${cpu} $(grep -c 1 "${WORK}/pings" || true) $(wc -l <"${WORK}/pings")" \
     >>"${RESULTS}/wait"

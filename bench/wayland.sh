@@ -26,18 +26,6 @@ click_every_half_second() {
   done
 }
 
-# sweep_surface: the pointer to and fro over the game's surface until ${WORK}/stop appears
-# (weston's output at scale 1: its pixels are the layout's).
-sweep_surface() {
-  local x
-  while true; do
-    for x in $(seq 100 20 1100) $(seq 1100 -20 100); do
-      [[ ! -e "${WORK}/stop" ]] || return 0
-      xdotool mousemove --window "${WESTON_WIN}" $((SURFACE[0] + x)) $((SURFACE[1] + 300))
-    done
-  done
-}
-
 # weston_pings FROM TO: "answered sent returned" of the pings weston sent on lines FROM+1 to TO
 # of its log: those answered within 0.4 s, all, those answered at all.
 weston_pings() {
@@ -60,7 +48,8 @@ measure_wayland_wait() {
   from=$(log_lines)
   click_every_half_second &
   clicker=$!
-  sweep_surface &
+  # weston's output at scale 1: its pixels are the layout's.
+  sweep "${WESTON_WIN}" "${SURFACE[0]}" "${SURFACE[1]}" &
   mover=$!
   cpu=$(cpu_per_second "${GAME_PID}" "$1")
   touch "${WORK}/stop"

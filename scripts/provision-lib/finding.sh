@@ -78,12 +78,17 @@ found_sanitizers() {
     && links "${CXX_FOUND}" -fsanitize=address,undefined <<<'int main() { return 0; }'
 }
 
-found_software_gl() {
+# in_library_folder PATH: PATH is there in one of the system's library folders.
+in_library_folder() {
   local d
   for d in /usr/lib /usr/lib64 /usr/lib/*-linux-gnu /usr/local/lib /usr/local/lib64; do
-    [[ -e "${d}/dri/swrast_dri.so" ]] && return 0
+    [[ -e "${d}/$1" ]] && return 0
   done
   return 1
+}
+
+found_software_gl() {
+  in_library_folder dri/swrast_dri.so
 }
 
 # An administrator's tool, outside a user's PATH on Debian.
@@ -93,11 +98,7 @@ found_debootstrap() {
 
 # libdecor looks for its plugins in its own library folder.
 found_libdecor_cairo() {
-  local d
-  for d in /usr/lib /usr/lib64 /usr/lib/*-linux-gnu /usr/local/lib /usr/local/lib64; do
-    [[ -e "${d}/libdecor/plugins-1/libdecor-cairo.so" ]] && return 0
-  done
-  return 1
+  in_library_folder libdecor/plugins-1/libdecor-cairo.so
 }
 
 found_libfuzzer() {
