@@ -72,6 +72,13 @@ Window find_game_window(Display* display, Window under, const char* title, int d
     return found;
 }
 
+using Current_display = Display* (*)();
+
+// glXGetCurrentDisplay of the library of that handle; null where it has none.
+Current_display current_display_in(void* handle) {
+    return reinterpret_cast<Current_display>(dlsym(handle, "glXGetCurrentDisplay"));
+}
+
 } // namespace
 
 bool x11_display_reachable(std::string& reason) {
@@ -97,19 +104,25 @@ int x11_connection_fd(void* display) {
 }
 
 // Looked up at run time: the game links no GL library of its own. GLFW loads its GL library
-// for itself alone, where the process's own look-up does not reach: it is asked by name, and
-// never loaded here.
+// for itself alone, where the process's own look-up does not reach: that library is asked for by
+// name, and never loaded here.
 void* x11_current_gl_display() {
-    using Current_display = Display* (*)();
-    void* found = dlsym(RTLD_DEFAULT, "glXGetCurrentDisplay");
+    if (const Current_display current = current_display_in(RTLD_DEFAULT)) {
+        return current();
+    }
     for (const char* library : {"libGLX.so.0", "libGL.so.1"}) {
-        void* loaded = found == nullptr ? dlopen(library, RTLD_LAZY | RTLD_NOLOAD) : nullptr;
-        if (loaded != nullptr) {
-            found = dlsym(loaded, "glXGetCurrentDisplay");
-            dlclose(loaded);
+        void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+        if (loaded == nullptr) {
+            continue;
+        }
+        const Current_display current = current_display_in(loaded);
+        Display* display = current != nullptr ? current() : nullptr;
+        dlclose(loaded);
+        if (display != nullptr) {
+            return display;
         }
     }
-    return found != nullptr ? reinterpret_cast<Current_display>(found)() : nullptr;
+    return nullptr;
 }
 
 int x11_events_held(void* display) {
