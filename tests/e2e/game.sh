@@ -137,9 +137,22 @@ expect_running() {
   kill -0 "${GAME_PID}" 2>/dev/null || fail "the game ended: $*"
 }
 
-# expect_asleep WHERE: the game's threads do not wake once in ASLEEP_SECONDS.
+# quiet_for SECONDS: the game's threads did not wake once in that long.
+quiet_for() {
+  local before
+  before=$(voluntary_switches "${GAME_PID}")
+  sleep "$1"
+  [[ "$(voluntary_switches "${GAME_PID}")" == "${before}" ]]
+}
+
+# expect_asleep WHERE: the game's threads do not wake once in ASLEEP_SECONDS. On a busy machine
+# the frame or the turn just shown may still be ending: the count starts once the game has been
+# quiet for a moment, or after 10 s of trying, when it counts whatever wakes it.
 expect_asleep() {
-  local before after
+  local before after _
+  for _ in $(seq 20); do
+    quiet_for 0.5 && break
+  done
   before=$(voluntary_switches "${GAME_PID}")
   sleep "${ASLEEP_SECONDS}"
   after=$(voluntary_switches "${GAME_PID}")
