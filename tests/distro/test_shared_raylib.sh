@@ -3,9 +3,8 @@
 #   shared          loading a shared GLFW (Debian, Arch): the game finds that GLFW at run time and
 #                   hooks into it, as on its own static raylib;
 #   shared-bundled  with GLFW compiled in and hidden (Fedora, openSUSE): the game watches its
-#                   window through a display connection of its own instead. Its F12 cannot be
-#                   kept from raylib, its presses are raylib's own, so that a click pressed
-#                   and released within one frame may go unseen, and its window keeps its size
+#                   window and takes its presses through a display connection of its own
+#                   instead. Its F12 cannot be kept from raylib, and its window keeps its size
 #                   whatever the screen's dpi (that raylib draws a scaled window out of place).
 # Without TEST: builds that raylib (kept in .deps by its recipe) and the game on it, and checks
 # how the game reaches raylib and GLFW. With TEST: runs that end-to-end test on the game built,

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include "rules_text.h"
+
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "unknown"
 #endif
@@ -13,24 +15,15 @@ namespace {
 
 const char* const usage_line = "Usage: combat_quorvel [-h | --help | -V | --version]\n";
 
-const char* const help_text =
+// The help: the game in one line, its rules, and its options. The rules are data/rules.txt's,
+// made into rules_text by the build, so that the help, the manual page and the README agree.
+const char* const help_head =
     "Combat Quorvel: a turn-based fight of one mage against three enemies.\n"
-    "\n"
-    "Click Play in the game's window: the fight is then played on this terminal.\n"
-    "At your turn, type a number and press Enter:\n"
-    "  1  show your spell book (this spends your turn)\n"
-    "  2  cast a spell: type its combination of direction codes\n"
-    "  3  try to escape\n"
-    "  any other number ends the fight.\n"
-    "Direction codes: 0 up, 1 right, 2 down, 3 left, as whole numbers separated by\n"
-    "spaces or line breaks; 9 closes a combination that begins a longer one.\n"
-    "A spell aimed at one enemy then asks for its number in the list, counted from 0.\n"
-    "\n"
-    "To quit, click Quit, press Escape in the window or close it.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and exit\n";
+    "\n";
+const char* const help_options = "\n"
+                                 "Options:\n"
+                                 "  -h, --help     show this help and exit\n"
+                                 "  -V, --version  show the version and exit\n";
 
 // Refuses the command line with one line on standard error, then the usage line: status 2.
 int refuse(const std::string& why) {
@@ -68,7 +61,7 @@ int handle_command_line(int argc, const char* const* argv) {
         option = argument;
     }
     if (option == "--help" || option == "-h") {
-        std::cout << help_text << std::flush;
+        std::cout << help_head << rules_text << help_options << std::flush;
         return 0;
     }
     if (option == "--version" || option == "-V") {

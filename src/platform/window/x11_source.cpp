@@ -1,6 +1,6 @@
-// Events from the game's own X connection, where raylib keeps its GLFW hidden inside it:
-// exposures and the window's destruction; presses are raylib's own (a press released within one
-// frame is not seen). The wait sleeps on raylib's connection, reached through its GL context.
+// Events from the game's own X connection, where raylib keeps its GLFW hidden inside it: presses,
+// exposures and the window's destruction. The wait sleeps on raylib's connection, reached through
+// its GL context.
 #include "platform/window/event_source.h"
 
 #include "platform/window/x11_display.h"
@@ -27,6 +27,11 @@ void read_events() {
     read_x11_watch(x11.watch, seen);
     x11.news.exposed = x11.news.exposed || seen.exposed;
     x11.news.gone = seen.destroyed;
+    if (seen.pressed) {
+        x11.news.pressed = true;
+        x11.news.press_position = {static_cast<float>(seen.press_x),
+                                   static_cast<float>(seen.press_y)};
+    }
 }
 
 // Every event has been taken from raylib's queue just before.
@@ -35,6 +40,14 @@ bool wait(pollfd console) {
         return sleep_on(x11.fds, look_every_ms, console);
     }
     return sleep_on_x11(x11.display, x11.fds, console);
+}
+
+bool press_pending() {
+    return x11.news.pressed;
+}
+
+bool take_press(Vector2& where) {
+    return take_noted_press(x11.news, where);
 }
 
 bool take_exposure() {
@@ -62,9 +75,13 @@ bool connect_x11_source(Event_source& source, const char* title) {
     const int raylibs_fd = x11.display != nullptr ? x11_connection_fd(x11.display)
                                                   : find_raylibs_display_fd(x11.watch);
     x11.fds = {raylibs_fd, x11_watch_fd(x11.watch)};
-    // The X Input extension's device events selected on the window would take every press from
-    // raylib's GLFW, and its raw events know nothing of grabs, the button mapping or the window
-    // manager: presses stay raylib's own.
+    // raylib sees a press only if it is still down at its next frame: the watch's own presses
+    // count a tap too, whose press and release come together. Where the watch found no window
+    // to cover, raylib's are all there is.
+    if (x11_watch_takes_presses(x11.watch)) {
+        source.press_pending = press_pending;
+        source.take_press = take_press;
+    }
     source.read_events = read_events;
     source.wait = wait;
     source.take_exposure = take_exposure;

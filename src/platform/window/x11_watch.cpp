@@ -1,4 +1,5 @@
-// The game's own X connection: its window found by pid and title, its exposures and its end seen.
+// The game's own X connection: its window found by pid and title, its exposures, presses and end
+// seen.
 #include "platform/window/x11_watch.h"
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 struct X11_watch {
     Display* display = nullptr;
     Window window = 0; // the game's, 0 when not found
+    Window cover = 0;  // the watch's own over it, taking the presses; 0 when none
 };
 
 namespace {
@@ -23,6 +25,7 @@ namespace {
 // are the news of its end, and no reason for Xlib to end the game.
 struct Forgiven_errors {
     Window window = 0;
+    Window cover = 0;         // made on the window, failing with it
     int glx_first_error = -1; // -1 without GLX
     XErrorHandler previous = nullptr;
     bool window_destroyed = false;
@@ -49,8 +52,9 @@ int on_x_error(Display* display, XErrorEvent* error) {
         errors.window_destroyed = true;
         return 0;
     }
-    // GLX names its own window for the game's, which went with it.
-    if (errors.window_destroyed && is_glx_gone_drawable(error->error_code)) {
+    // GLX names its own window for the game's, which went with it; the cover could not be made.
+    if (errors.window_destroyed &&
+        (is_glx_gone_drawable(error->error_code) || error->resourceid == errors.cover)) {
         return 0;
     }
     return errors.previous != nullptr ? errors.previous(display, error) : 0;
@@ -76,9 +80,38 @@ bool same_peer(int fd, const sockaddr_storage& peer, socklen_t peer_length) {
            length == peer_length && std::memcmp(&address, &peer, length) == 0;
 }
 
+// Only one client may select presses on a window, and raylib's GLFW has them on the game's: an
+// input-only window of the watch's own, laid over it, takes them instead, as the server delivers
+// them (after grabs, the button mapping and the window manager's bindings), however soon the
+// release follows. It selects nothing else, so that motion, crossings and keys go on to raylib's
+// window beneath. A window shows only within its parent: one of the largest size covers the
+// game's at whatever size it takes, with no resize to follow late.
+Window cover_for_presses(Display* display, Window window) {
+    constexpr unsigned int largest = 32767;
+    XSetWindowAttributes attributes{};
+    attributes.event_mask = ButtonPressMask;
+    const Window cover = XCreateWindow(display, window, 0, 0, largest, largest, 0, 0, InputOnly,
+                                       CopyFromParent, CWEventMask, &attributes);
+    errors.cover = cover;
+    XMapWindow(display, cover);
+    return cover;
+}
+
+// A press hands the pointer to the client that took it until the release: handed back at once,
+// the moves made while the button is held reach raylib's window, and its pointer position with
+// them. At the press's time, a hold that a later press began is left alone.
+void note_press(Display* display, const XButtonEvent& press, X11_news& news) {
+    XUngrabPointer(display, press.time);
+    if (press.button == Button1) {
+        news.pressed = true;
+        news.press_x = press.x;
+        news.press_y = press.y;
+    }
+}
+
 } // namespace
 
-X11_watch* open_x11_watch(const char* title, bool exposures) {
+X11_watch* open_x11_watch(const char* title, bool in_glfws_place) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         return nullptr;
@@ -87,8 +120,12 @@ X11_watch* open_x11_watch(const char* title, bool exposures) {
     watch->display = display;
     watch->window = x11_find_game_window(display, title);
     if (watch->window != 0) {
-        XSelectInput(display, watch->window, StructureNotifyMask | (exposures ? ExposureMask : 0));
+        XSelectInput(display, watch->window,
+                     StructureNotifyMask | (in_glfws_place ? ExposureMask : 0));
         forgive_errors_about(display, watch->window);
+        if (in_glfws_place) {
+            watch->cover = cover_for_presses(display, watch->window);
+        }
     }
     XFlush(display);
     return watch;
@@ -103,6 +140,10 @@ void close_x11_watch(X11_watch* watch) {
 
 int x11_watch_fd(const X11_watch* watch) {
     return ConnectionNumber(watch->display);
+}
+
+bool x11_watch_takes_presses(const X11_watch* watch) {
+    return watch->cover != 0;
 }
 
 int find_raylibs_display_fd(const X11_watch* watch) {
@@ -139,6 +180,9 @@ void read_x11_watch(X11_watch* watch, X11_news& news) {
         XEvent event{};
         XNextEvent(display, &event);
         news.exposed = news.exposed || event.type == Expose;
+        if (event.type == ButtonPress && event.xbutton.window == watch->cover) {
+            note_press(watch->display, event.xbutton, news);
+        }
         if (event.type == DestroyNotify && event.xdestroywindow.window == watch->window) {
             errors.window_destroyed = true;
         }

@@ -2,14 +2,17 @@
 #pragma once
 // The game's own connection to the X server: it sees the game window destroyed by another client
 // (and the errors about it then forgiven, which Xlib would end the game for), and where raylib's
-// GLFW is out of reach the window's exposures. Xlib's side only: raylib's header stays out.
+// GLFW is out of reach the window's exposures and presses. Xlib's side only: raylib's header
+// stays out.
 
 struct X11_watch;
 
-// Null when no connection could be opened.
-X11_watch* open_x11_watch(const char* title, bool exposures);
+// Null when no connection could be opened. In GLFW's place, it takes the exposures and presses.
+X11_watch* open_x11_watch(const char* title, bool in_glfws_place);
 void close_x11_watch(X11_watch* watch);
 int x11_watch_fd(const X11_watch* watch);
+// Whether its news has the window's presses: it found the window, in GLFW's place.
+bool x11_watch_takes_presses(const X11_watch* watch);
 
 // raylib's own connection: the other socket of this process that leads where the watch's does.
 // -1 when none is to be seen.
@@ -19,5 +22,9 @@ int find_raylibs_display_fd(const X11_watch* watch);
 struct X11_news {
     bool exposed = false;
     bool destroyed = false; // for good
+    // A press of the primary button, the last one, where it went down in the window.
+    bool pressed = false;
+    int press_x = 0;
+    int press_y = 0;
 };
 void read_x11_watch(X11_watch* watch, X11_news& news);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The README and docs/ point at what is there: every relative link and picture leads to a file of
+# the checkout, and docs/code.md's map of src/ names each file of src/ and nothing that is gone,
+# so that a file moved, added or removed shows up here until the map follows.
+set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
+
+readonly CODE_MAP="${ROOT}/docs/code.md"
+
+# relative_links FILE: the targets of FILE's Markdown links and pictures that lead into the
+# checkout, each without its #anchor.
+relative_links() {
+  grep -oE '\]\([^)]+\)' "$1" | sed 's/^](//; s/)$//; s/#.*//' \
+    | grep -vE '^(https?:|mailto:|$)' || true
+}
+
+expect_links() {
+  local document target
+  for document in "${ROOT}/README.md" "${ROOT}"/docs/*.md; do
+    while read -r target; do
+      [[ -e "$(dirname "${document}")/${target}" ]] \
+        || fail "${document#"${ROOT}"/} links to ${target}, which is not there"
+    done < <(relative_links "${document}")
+  done
+}
+
+# mapped_names: the names under src/ that the code map gives in backquotes: a file, a module
+# (its .cpp and .h) or a folder.
+mapped_names() {
+  grep -oE "\`src/[^\`]*\`" "${CODE_MAP}" | tr -d '`' | sort -u
+}
+
+# is_mapped FILE: the map names FILE (a path from the checkout's root), or the module it is of.
+is_mapped() {
+  local file=$1
+  grep -qxF -e "${file}" -e "${file%.*}" < <(mapped_names)
+}
+
+expect_code_map() {
+  local name file
+  while read -r name; do
+    [[ -e "${ROOT}/${name}" || -e "${ROOT}/${name}.cpp" || -e "${ROOT}/${name}.h" ]] \
+      || fail "docs/code.md names ${name}, which is not there"
+  done < <(mapped_names)
+  while read -r file; do
+    is_mapped "${file}" || fail "docs/code.md does not say what ${file} holds"
+  done < <(cd "${ROOT}" && find src -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+}
+
+main() {
+  expect_links
+  expect_code_map
+}
+
+main "$@"
