@@ -34,8 +34,12 @@ void read_events() {
     }
 }
 
-// Every event has been taken from raylib's queue just before.
+// Every event has been taken from raylib's queue just before. A press the watch noted since the
+// last look for one (a look for a close reads the watch too) is news already: no sleep.
 bool wait(pollfd console) {
+    if (x11.news.pressed) {
+        return false;
+    }
     if (x11.display == nullptr) {
         return sleep_on(x11.fds, look_every_ms, console);
     }
