@@ -69,6 +69,10 @@ bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console);
 // own wait does, since no wait on the descriptor would see it.
 bool sleep_on_x11(void* display, const std::array<int, 2>& fds, pollfd console);
 
+// Presses as raylib sees them, once a frame: a press released within the same frame is lost.
+bool raylib_press_pending();
+bool raylib_take_press(Vector2& where);
+
 // A source's answer for what it never sees.
 bool nothing_to_take();
 void nothing_to_do();

@@ -11,24 +11,24 @@ bool wait(pollfd console) {
     return sleep_on({-1, -1}, look_every_ms, console);
 }
 
-bool press_pending() {
+} // namespace
+
+bool raylib_press_pending() {
     return IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
 }
 
 // raylib's press is that of the last frame, where the pointer is now.
-bool take_press(Vector2& where) {
+bool raylib_take_press(Vector2& where) {
     where = GetMousePosition();
     return IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
 }
-
-} // namespace
 
 Event_source raylib_source() {
     Event_source source;
     source.read_events = nothing_to_do;
     source.wait = wait;
-    source.press_pending = press_pending;
-    source.take_press = take_press;
+    source.press_pending = raylib_press_pending;
+    source.take_press = raylib_take_press;
     source.take_close = nothing_to_take;
     source.take_exposure = nothing_to_take;
     source.window_gone = nothing_to_take;

@@ -82,14 +82,16 @@ bool connect_x11_source(Event_source& source, const char* title) {
     // raylib sees a press only if it is still down at its next frame: the watch's own presses
     // count a tap too, whose press and release come together. Where the watch found no window
     // to cover, raylib's are all there is.
-    if (x11_watch_takes_presses(x11.watch)) {
-        source.press_pending = press_pending;
-        source.take_press = take_press;
-    }
+    const bool own_presses = x11_watch_takes_presses(x11.watch);
     source.read_events = read_events;
     source.wait = wait;
+    source.press_pending = own_presses ? press_pending : raylib_press_pending;
+    source.take_press = own_presses ? take_press : raylib_take_press;
+    // raylib's GLFW keeps the window manager's close request to itself: raylib's look sees it.
+    source.take_close = nothing_to_take;
     source.take_exposure = take_exposure;
     source.window_gone = window_gone;
     source.stop = stop;
+    source.on_x11 = true;
     return true;
 }
