@@ -127,8 +127,7 @@ bool wait_on_wayland(pollfd console) {
     return console_ready;
 }
 
-// Every event has been taken from GLFW's queue just before. One that Xlib read meanwhile, as it
-// does whenever it writes, is seen here and ends the wait at once, as GLFW's own wait does.
+// Every event has been taken from GLFW's queue just before.
 bool wait(pollfd console) {
     if (glfw_source.wayland_display != nullptr) {
         return wait_on_wayland(console);
@@ -136,10 +135,7 @@ bool wait(pollfd console) {
     if (glfw_source.display == nullptr) {
         return sleep_on(glfw_source.fds, look_every_ms, console);
     }
-    if (x11_events_held(glfw_source.display) > 0) {
-        return false;
-    }
-    return sleep_on(glfw_source.fds, -1, console);
+    return sleep_on_x11(glfw_source.display, glfw_source.fds, console);
 }
 
 bool press_pending() {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <vector>
 
@@ -94,6 +95,13 @@ float dpi_in(const std::string& resources) {
     return dpi;
 }
 
+using Current_display = Display* (*)();
+
+// glXGetCurrentDisplay of the library of that handle; null where it has none.
+Current_display current_display_in(void* handle) {
+    return reinterpret_cast<Current_display>(dlsym(handle, "glXGetCurrentDisplay"));
+}
+
 } // namespace
 
 bool x11_display_reachable(std::string& reason) {
@@ -116,6 +124,28 @@ bool x11_display_reachable(std::string& reason) {
 
 int x11_connection_fd(void* display) {
     return ConnectionNumber(static_cast<Display*>(display));
+}
+
+// Looked up at run time: the game links no GL library of its own. GLFW loads its GL library
+// for itself alone, where the process's own look-up does not reach: that library is asked for by
+// name, and never loaded here.
+void* x11_current_gl_display() {
+    if (const Current_display current = current_display_in(RTLD_DEFAULT)) {
+        return current();
+    }
+    for (const char* library : {"libGLX.so.0", "libGL.so.1"}) {
+        void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+        if (loaded == nullptr) {
+            continue;
+        }
+        const Current_display current = current_display_in(loaded);
+        Display* display = current != nullptr ? current() : nullptr;
+        dlclose(loaded);
+        if (display != nullptr) {
+            return display;
+        }
+    }
+    return nullptr;
 }
 
 int x11_events_held(void* display) {
