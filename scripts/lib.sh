@@ -1,6 +1,7 @@
 # What every script of the checkout and every shell test shares: the checkout's root, messages
 # named after the script, its usage from its own header, commands run at its end, a scratch
-# folder removed then, a process's wake-ups counted, and a process group ended whole.
+# folder removed then, a process's wake-ups counted, a process group ended whole, and the Debian
+# mirrors apt knows.
 # Sourced, never run: source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # A script may set SCRIPT_NAME before, for messages named otherwise than after its file.
 # shellcheck shell=bash
@@ -149,4 +150,56 @@ shell_files() {
           -o -type f -printf '%P\0'
     fi
   )
+}
+
+# debian_mirrors [ROOT]: Debian's main-archive mirrors as the apt of the system at ROOT (default
+# this one) knows them, one a line, each once, of the ways apt fetches: the URIs of the entries
+# for that release's own suite, by its code name or by the name of what it is (testing is named
+# so by debootstrap and by many who follow it). Both the one-line and the deb822 formats are
+# read. None where the release has no code name.
+debian_mirrors() {
+  local etc="${1:-}/etc"
+  _apt_entries_uris "${etc}" | grep -E '^(https?|file|cdrom|mirror\+[a-z]+)://' \
+    | awk '!seen[$0]++' || true
+}
+
+# _apt_entries_uris ETC: the URIs of debian_mirrors, in the order of ETC's apt sources, with
+# repeats.
+_apt_entries_uris() {
+  local codename
+  # shellcheck source=/dev/null # the system's own
+  codename=$(. "$1/os-release" && printf '%s' "${VERSION_CODENAME:-}")
+  [[ -n "${codename}" ]] || return 0
+  local c="${codename} stable testing unstable sid"
+  local f
+  for f in "$1/apt/sources.list" "$1"/apt/sources.list.d/*.list; do
+    [[ -f "${f}" ]] || continue
+    # deb [options] URI suite components...
+    sed -e 's/#.*//' -e 's/\[[^]]*\]//' "${f}" \
+      | awk -v c="${c}" '$1 == "deb" && index(" " c " ", " " $3 " ") { print $2 }'
+  done
+  for f in "$1"/apt/sources.list.d/*.sources; do
+    [[ -f "${f}" ]] || continue
+    awk -v c="${c}" '
+      function named(suites, i, n, each) {
+        n = split(suites, each, " ")
+        for (i = 1; i <= n; i++) if (index(" " c " ", " " each[i] " ")) return 1
+        return 0
+      }
+      function flush() {
+        if (types ~ /(^| )deb( |$)/ && named(suites) && enabled != "no")
+          print uris
+        types = ""; suites = ""; uris = ""; enabled = ""
+      }
+      /^[ \t]*#/ { next }
+      /^[ \t]*$/ { flush(); next }
+      {
+        key = tolower($1); sub(/:$/, "", key); $1 = ""; sub(/^ +/, "")
+        if (key == "types") types = $0
+        else if (key == "suites") suites = $0
+        else if (key == "uris") uris = $0
+        else if (key == "enabled") enabled = tolower($0)
+      }
+      END { flush() }' "${f}" | tr ' ' '\n'
+  done
 }

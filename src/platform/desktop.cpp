@@ -14,6 +14,7 @@
 #include "platform/window/event_source.h"
 #include "platform/window/icon.h"
 #include "platform/window/layout_view.h"
+#include "platform/window/terminal_window.h"
 #include "platform/window/window.h"
 #include "platform/window/window_size.h"
 
@@ -31,6 +32,8 @@ struct Desktop {
     std::function<void()> fight_frame;
     // Keys pressed, kept from raylib's queue, which each look at the events empties.
     std::deque<std::pair<int, bool>> keys;
+    // The terminal the fight is played at, and the game's window beside it.
+    Terminal_window terminal;
 };
 
 Desktop desktop;
@@ -178,6 +181,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         SetConfigFlags(FLAG_WINDOW_HIGHDPI);
     }
     SetConfigFlags(FLAG_WINDOW_RESIZABLE);
+    desktop.terminal = note_window_at_start();
     choose_window_system();
     if (!open_window(width, height, title)) {
         return 1;
@@ -195,6 +199,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     if (desktop.source.on_x11) {
         give_window_its_icon();
         keep_window_on_screen(title, desktop.sizes);
+        place_beside_terminal(desktop.terminal, title);
     }
     // raylib would otherwise wait for events inside every look at them while the window is
     // minimized, and a fight at the terminal would wait for the window.
@@ -261,8 +266,13 @@ void wait_for_window_event() {
 }
 
 void play_fight(const std::function<void()>& fight) {
+    bring_terminal_forward(desktop.terminal);
     fight();
     desktop.fight_frame = nullptr;
+    // A window that is going, closed during the fight, need not come back first.
+    if (!close_requested()) {
+        bring_game_back(desktop.terminal);
+    }
     // raylib takes a press still queued at the fight's end for a press at the next frame: let
     // it see the press and then see it again as held, so that no frame shows it as new.
     look_at_window_events();

@@ -9,9 +9,8 @@ source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=weston.sh
 source "$(dirname "$0")/weston.sh"
 
-# A fight's wait or the menu lasts this long while the wake-ups are counted, and weston pings
-# the game at each of this many clicks.
-readonly SLEEP_SECONDS=3 PING_CLICKS=3
+# weston pings the game at each of this many clicks.
+readonly PING_CLICKS=3
 # A ping is answered within this many milliseconds.
 readonly PING_LIMIT_MS=20
 
@@ -65,17 +64,6 @@ identity() {
   wait_menu
   quit_game "Quit after the app_id"
   next_case
-}
-
-# expect_asleep WHERE: the game's threads do not wake once in SLEEP_SECONDS.
-expect_asleep() {
-  local before after
-  before=$(voluntary_switches "${GAME_PID}")
-  sleep "${SLEEP_SECONDS}"
-  after=$(voluntary_switches "${GAME_PID}")
-  expect_running "$1"
-  echo "wake-ups in ${SLEEP_SECONDS} s $1: $((after - before))"
-  [[ "$((after - before))" == 0 ]] || fail "$((after - before)) wake-ups in ${SLEEP_SECONDS} s $1"
 }
 
 # no_wake_ups: at the menu and in a fight's wait at the terminal, with the pointer away from

@@ -2,7 +2,8 @@
 # The scripts' library: what a script leaves to run at its end runs however it ends, its scratch
 # folder goes, its status and messages stay its own; its usage is its header; the shell files
 # are found by name and first line under paths that mean something to a shell, in a git
-# checkout and in a copy without git alike; a process group ends whole.
+# checkout and in a copy without git alike; a process group ends whole; the Debian mirrors that
+# apt knows are read from both of its formats.
 
 # shellcheck disable=SC2016 # the scripts written here expand their own variables
 set -euo pipefail
@@ -59,6 +60,32 @@ alive() {
 # listed: the copy's shell files, as its library finds them, one per line and sorted.
 listed() {
   bash -c 'source "$1/scripts/lib.sh" && shell_files' bash "${COPY}" | tr '\0' '\n' | sort
+}
+
+# mirrors: the Debian mirrors of a system's apt, in both formats, each once: the entries of its
+# own suite alone, binary ones, enabled and commented in; none without a code name.
+mirrors() {
+  local system="${SCRATCH}/system [1] *" expected
+  mkdir -p "${system}/etc/apt/sources.list.d"
+  echo 'VERSION_CODENAME=trixie' >"${system}/etc/os-release"
+  printf '%s\n' '# deb http://commented.example/debian trixie main' \
+    'deb [arch=amd64 signed-by=/k.gpg] http://a.example/debian trixie main' \
+    'deb http://a.example/debian-security trixie-security main' \
+    'deb-src http://sources.example/debian trixie main' \
+    'deb http://old.example/debian bookworm main' >"${system}/etc/apt/sources.list"
+  echo 'deb ftp://ftp.example/debian testing main' >"${system}/etc/apt/sources.list.d/ftp.list"
+  printf '%s\n' 'Types: deb deb-src' 'URIs: http://b.example/debian http://a.example/debian' \
+    'Suites: trixie trixie-updates' 'Components: main' '' '# An entry turned off.' \
+    'Types: deb' 'URIs: http://off.example/debian' 'Suites: trixie' 'Enabled: no' '' \
+    'Types: deb-src' 'URIs: http://sources.example/debian' 'Suites: trixie' '' \
+    'types: deb' 'uris: mirror+file:///etc/apt/mirrors.txt' 'suites: sid' \
+    >"${system}/etc/apt/sources.list.d/debian.sources"
+  expected=$(printf '%s\n' http://a.example/debian http://b.example/debian \
+    mirror+file:///etc/apt/mirrors.txt)
+  [[ "$(debian_mirrors "${system}")" == "${expected}" ]] \
+    || fail "the mirrors of a system: $(debian_mirrors "${system}")"
+  echo 'NAME=Debian' >"${system}/etc/os-release"
+  [[ -z "$(debian_mirrors "${system}")" ]] || fail "mirrors of a release with no code name"
 }
 
 main() {
@@ -148,6 +175,7 @@ CASES
   (forget_moved_build "${here}" && forget_moved_build "${copied}") 2>/dev/null
   [[ -f "${here}/CMakeCache.txt" ]] || fail "a build folder of this place was removed"
   [[ ! -e "${copied}" ]] || fail "a build folder configured elsewhere was kept"
+  mirrors
   echo "library: ok"
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/window/accessibility.h"
 
+#include "platform/window/x11_display.h"
+
 Event_source pick_event_source(const char* title) {
     Event_source source = raylib_source();
     if (!connect_glfw_source(source, title)) {
@@ -58,6 +60,13 @@ bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console) {
     const int ready = poll(polled.data(), polled.size(), sooner(limit_ms, bus.limit_ms));
     end_bus_sleep(bus, polled.data() + bus_first);
     return ready > 0 && with_console && polled[0].revents != 0;
+}
+
+bool sleep_on_x11(void* display, const std::array<int, 2>& fds, pollfd console) {
+    if (x11_events_held(display) > 0) {
+        return false;
+    }
+    return sleep_on(fds, -1, console);
 }
 
 bool nothing_to_take() {

@@ -68,6 +68,11 @@ bool take_flag(bool& flag);
 // ready, or `limit_ms` has passed (-1: no limit). True when the console is ready.
 bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console);
 
+// sleep_on with no limit on an Xlib connection (fds[0]) whose events were all taken just before:
+// one that Xlib read meanwhile, as it does whenever it writes, ends the wait at once, as GLFW's
+// own wait does, since no wait on the descriptor would see it.
+bool sleep_on_x11(void* display, const std::array<int, 2>& fds, pollfd console);
+
 // Presses as raylib sees them, once a frame: a press released within the same frame is lost.
 bool raylib_press_pending();
 bool raylib_take_press(Vector2& where);

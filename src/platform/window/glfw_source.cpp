@@ -4,8 +4,6 @@
 // window destroyed by another client.
 #include "platform/window/event_source.h"
 
-#include <cstdlib>
-
 #include "platform/window/glfw_calls.h"
 #include "platform/window/wayland_display.h"
 #include "platform/window/x11_display.h"
@@ -129,8 +127,7 @@ bool wait_on_wayland(pollfd console) {
     return console_ready;
 }
 
-// Every event has been taken from GLFW's queue just before. One that Xlib read meanwhile, as it
-// does whenever it writes, is seen here and ends the wait at once, as GLFW's own wait does.
+// Every event has been taken from GLFW's queue just before.
 bool wait(pollfd console) {
     if (glfw_source.wayland_display != nullptr) {
         return wait_on_wayland(console);
@@ -138,10 +135,7 @@ bool wait(pollfd console) {
     if (glfw_source.display == nullptr) {
         return sleep_on(glfw_source.fds, look_every_ms, console);
     }
-    if (x11_events_held(glfw_source.display) > 0) {
-        return false;
-    }
-    return sleep_on(glfw_source.fds, -1, console);
+    return sleep_on_x11(glfw_source.display, glfw_source.fds, console);
 }
 
 bool press_pending() {
@@ -161,6 +155,10 @@ bool take_exposure() {
 }
 
 void read_events() {
+    if (glfw_source.wayland_display != nullptr &&
+        wayland_connection_broken(glfw_source.wayland_display)) {
+        end_for_lost_compositor();
+    }
     if (glfw_source.watch != nullptr) {
         X11_news seen;
         read_x11_watch(glfw_source.watch, seen);
@@ -189,15 +187,15 @@ bool raylib_may_scale_window() {
     return complete(raylibs_glfw());
 }
 
-// Without a Wayland display named, GLFW would still try Wayland first, and libwayland prints
-// an error of its own where no runtime folder is set (an X11 session reached by su or ssh): the
-// game is an X11 client there, and says why X11 fails when it does.
+// Without a Wayland display that libwayland can find, GLFW would still try Wayland first, and
+// libwayland prints an error of its own where no runtime folder is set (an X11 session reached by
+// su or ssh, WAYLAND_DISPLAY kept): the game is an X11 client there, and says why X11 fails when
+// it does.
 void choose_window_system() {
     const Glfw_calls glfw = raylibs_glfw();
-    const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
     // glfwGetPlatform marks a GLFW that knows the hint (3.4).
     if (glfw.glfwGetPlatform == nullptr || glfw.glfwInitHint == nullptr ||
-        (wayland_display != nullptr && *wayland_display != '\0')) {
+        wayland_display_named()) {
         return;
     }
     glfw.glfwInitHint(GLFW_PLATFORM, GLFW_PLATFORM_X11);

@@ -13,6 +13,11 @@ struct Wayland_sleep {
     bool flushed = false;
 };
 
+// Whether libwayland would find the display that WAYLAND_DISPLAY names: an absolute path, or a
+// name in XDG_RUNTIME_DIR, itself an absolute path (libwayland prints an error of its own where
+// it is not).
+bool wayland_display_named();
+
 // Whether libwayland-client is loaded and has every call the sleep needs.
 bool wayland_reachable();
 
@@ -22,3 +27,11 @@ bool begin_wayland_sleep(void* display, Wayland_sleep& sleep);
 
 // Ends the sleep, leaving what came in to GLFW.
 void end_wayland_sleep(Wayland_sleep& sleep);
+
+// Whether the compositor has gone (killed, or ended): libwayland has seen the connection fail,
+// or the compositor's end of it is closed while nothing has read it yet.
+bool wayland_connection_broken(void* display);
+
+// The compositor gone, the game ends as it does when the X server goes away (Xlib's own end):
+// one line on standard error, status 1, at once.
+[[noreturn]] void end_for_lost_compositor();

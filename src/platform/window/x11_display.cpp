@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <vector>
 
@@ -11,32 +12,12 @@
 #include <X11/Xresource.h>
 
 #include "platform/window/stderr_capture.h"
+#include "platform/window/x11_properties.h"
 
 namespace {
 
-// A window's CARDINAL property, as many values as it holds up to `most`; none when it has none.
-std::vector<long> cardinals(Display* display, Window window, const char* name, long most) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False,
-                           XA_CARDINAL, &type, &format, &count, &left, &data) == Success &&
-        data != nullptr && format == 32) {
-        // Xlib hands 32-bit properties over as longs.
-        const auto* longs = reinterpret_cast<const long*>(data);
-        values.assign(longs, longs + count);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return values;
-}
-
 bool is_game_window(Display* display, Window window, const char* title) {
-    const std::vector<long> pid = cardinals(display, window, "_NET_WM_PID", 1);
+    const std::vector<long> pid = x11_cardinals(display, window, "_NET_WM_PID", 1);
     if (pid.size() != 1 || pid[0] != static_cast<long>(getpid())) {
         return false;
     }
@@ -114,6 +95,13 @@ float dpi_in(const std::string& resources) {
     return dpi;
 }
 
+using Current_display = Display* (*)();
+
+// glXGetCurrentDisplay of the library of that handle; null where it has none.
+Current_display current_display_in(void* handle) {
+    return reinterpret_cast<Current_display>(dlsym(handle, "glXGetCurrentDisplay"));
+}
+
 } // namespace
 
 bool x11_display_reachable(std::string& reason) {
@@ -138,6 +126,28 @@ int x11_connection_fd(void* display) {
     return ConnectionNumber(static_cast<Display*>(display));
 }
 
+// Looked up at run time: the game links no GL library of its own. GLFW loads its GL library
+// for itself alone, where the process's own look-up does not reach: that library is asked for by
+// name, and never loaded here.
+void* x11_current_gl_display() {
+    if (const Current_display current = current_display_in(RTLD_DEFAULT)) {
+        return current();
+    }
+    for (const char* library : {"libGLX.so.0", "libGL.so.1"}) {
+        void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+        if (loaded == nullptr) {
+            continue;
+        }
+        const Current_display current = current_display_in(loaded);
+        Display* display = current != nullptr ? current() : nullptr;
+        dlclose(loaded);
+        if (display != nullptr) {
+            return display;
+        }
+    }
+    return nullptr;
+}
+
 int x11_events_held(void* display) {
     return XPending(static_cast<Display*>(display));
 }
@@ -156,9 +166,9 @@ bool x11_screen_room(const char* title, X11_room& room) {
     room.area = {0, 0, DisplayWidth(display, DefaultScreen(display)),
                  DisplayHeight(display, DefaultScreen(display))};
     // The work area of the desktop shown: the screen less the panels and docks.
-    const std::vector<long> desktop = cardinals(display, root, "_NET_CURRENT_DESKTOP", 1);
+    const std::vector<long> desktop = x11_cardinals(display, root, "_NET_CURRENT_DESKTOP", 1);
     const long shown = desktop.empty() ? 0 : desktop[0];
-    const std::vector<long> areas = cardinals(display, root, "_NET_WORKAREA", 4 * (shown + 1));
+    const std::vector<long> areas = x11_cardinals(display, root, "_NET_WORKAREA", 4 * (shown + 1));
     if (areas.size() >= static_cast<size_t>(4 * (shown + 1))) {
         const long* area = &areas[static_cast<size_t>(4 * shown)];
         room.area = {static_cast<int>(area[0]), static_cast<int>(area[1]),
@@ -166,7 +176,7 @@ bool x11_screen_room(const char* title, X11_room& room) {
     }
     const Window window = find_game_window(display, root, title, 3);
     const std::vector<long> frame =
-        window != 0 ? cardinals(display, window, "_NET_FRAME_EXTENTS", 4) : std::vector<long>{};
+        window != 0 ? x11_cardinals(display, window, "_NET_FRAME_EXTENTS", 4) : std::vector<long>{};
     if (frame.size() == 4) {
         room.frame = {static_cast<int>(frame[0]), static_cast<int>(frame[1]),
                       static_cast<int>(frame[2]), static_cast<int>(frame[3])};

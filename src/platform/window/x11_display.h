@@ -13,6 +13,10 @@ bool x11_display_reachable(std::string& reason);
 // The descriptor of an Xlib connection given as a Display*.
 int x11_connection_fd(void* display);
 
+// The Xlib connection of the GL context current on this thread: raylib's, once its window is
+// open, even where its GLFW is hidden. Null without a GLX context.
+void* x11_current_gl_display();
+
 // How many events an Xlib connection holds already read, flushing it first: what a wait on its
 // descriptor would not see.
 int x11_events_held(void* display);

@@ -1,17 +1,21 @@
 // Events from the game's own X connection, where raylib keeps its GLFW hidden inside it: presses,
-// exposures and the window's destruction; raylib's connection is found to sleep on.
+// exposures and the window's destruction. The wait sleeps on raylib's connection, reached through
+// its GL context.
 #include "platform/window/event_source.h"
 
+#include "platform/window/x11_display.h"
 #include "platform/window/x11_watch.h"
 
 namespace {
 
-// An event that came in while raylib last wrote to the server may wait in raylib's buffer, out
-// of the game's reach, where no wait on the descriptor sees it: the window is looked at this often.
+// Where raylib's connection is only a descriptor, an event that came in while raylib last wrote
+// to the server may wait in its queue, out of the game's reach, where no wait on the descriptor
+// sees it: the window is looked at this often.
 constexpr int look_every_ms = 100;
 
 struct X11_source {
     X11_watch* watch = nullptr;
+    void* display = nullptr;        // raylib's Xlib connection, null when out of reach
     std::array<int, 2> fds{-1, -1}; // raylib's connection and the watch's
     Window_news news;
     // The window's pixels as raylib last saw them.
@@ -45,8 +49,16 @@ bool take_resources_change() {
     return take_flag(x11.news.resources_changed);
 }
 
+// Every event has been taken from raylib's queue just before. A press the watch noted since the
+// last look for one (a look for a close reads the watch too) is news already: no sleep.
 bool wait(pollfd console) {
-    return sleep_on(x11.fds, look_every_ms, console);
+    if (x11.news.pressed) {
+        return false;
+    }
+    if (x11.display == nullptr) {
+        return sleep_on(x11.fds, look_every_ms, console);
+    }
+    return sleep_on_x11(x11.display, x11.fds, console);
 }
 
 bool press_pending() {
@@ -77,7 +89,11 @@ bool connect_x11_source(Event_source& source, const char* title) {
     if (x11.watch == nullptr) {
         return false;
     }
-    x11.fds = {find_raylibs_display_fd(x11.watch), x11_watch_fd(x11.watch)};
+    // raylib made its window's context current, on its own connection.
+    x11.display = x11_current_gl_display();
+    const int raylibs_fd = x11.display != nullptr ? x11_connection_fd(x11.display)
+                                                  : find_raylibs_display_fd(x11.watch);
+    x11.fds = {raylibs_fd, x11_watch_fd(x11.watch)};
     x11.width = GetRenderWidth();
     x11.height = GetRenderHeight();
     // raylib sees a press only if it is still down at its next frame: the watch's own presses
