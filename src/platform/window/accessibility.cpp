@@ -176,13 +176,15 @@ bool join_accessibility_bus(const char* title, Window_place (*place)()) {
 }
 
 void leave_accessibility_bus() {
-    if (bus.joined) {
-        atk_bridge_adaptor_cleanup();
-    }
+    // The objects go first, while the bridge that registered them can still forget them: after
+    // its cleanup, their last unref reaches a registry already emptied (GLib 2.84 aborts there).
     if (bus.frame != nullptr) {
         replace_children(Shown::nothing, {});
         g_object_unref(bus.frame);
         g_object_unref(bus.application);
+    }
+    if (bus.joined) {
+        atk_bridge_adaptor_cleanup();
     }
     if (bus.acquired) {
         g_main_context_release(g_main_context_default());
