@@ -21,7 +21,9 @@ target_link_libraries(combat_quorvel_accessibility PRIVATE quorvel_atk quorvel_w
                       quorvel_sanitizers)
 
 set(QUORVEL_ACCESSIBILITY_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/${QUORVEL_PACKAGE})
-install(TARGETS combat_quorvel_accessibility LIBRARY DESTINATION ${QUORVEL_ACCESSIBILITY_INSTALL_DIR})
+# Read, not run: a library's file takes no execute bit in Debian's packages.
+install(TARGETS combat_quorvel_accessibility LIBRARY DESTINATION ${QUORVEL_ACCESSIBILITY_INSTALL_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 file(RELATIVE_PATH QUORVEL_ACCESSIBILITY_RELATIVE_DIR "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_PREFIX}/${QUORVEL_ACCESSIBILITY_INSTALL_DIR}")
 set_property(SOURCE src/platform/window/accessibility_loader.cpp APPEND PROPERTY
