@@ -38,6 +38,15 @@ def value_of(node):
         value.currentValue, value.minimumValue, value.maximumValue)
 
 
+# A role as a screen reader says it, by the role itself: at-spi2-core 2.5x names the push button
+# "button" where 2.46 named it "push button".
+ROLES_SAID = {pyatspi.ROLE_PUSH_BUTTON: "push button"}
+
+
+def role_of(node):
+    return ROLES_SAID.get(node.getRole(), node.getRoleName())
+
+
 def line_of(node):
     try:
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -45,12 +54,12 @@ def line_of(node):
     except NotImplementedError:
         extents = ""
     focused = " focused" if node.getState().contains(pyatspi.STATE_FOCUSED) else ""
-    return '%s "%s"%s%s%s' % (node.getRoleName(), node.name, extents, value_of(node), focused)
+    return '%s "%s"%s%s%s' % (role_of(node), node.name, extents, value_of(node), focused)
 
 
 def print_tree(node, depth=0):
     # The application's own extents say nothing: only its children are placed.
-    line = line_of(node) if depth > 0 else '%s "%s"' % (node.getRoleName(), node.name)
+    line = line_of(node) if depth > 0 else '%s "%s"' % (role_of(node), node.name)
     print("  " * depth + line)
     for child in node:
         print_tree(child, depth + 1)
@@ -62,7 +71,7 @@ def listen_for_focus(pid, count):
     def on_focus(event):
         if event.detail1 != 1 or event.source.get_process_id() != pid:
             return
-        said.append("%s, %s" % (event.source.name, event.source.getRoleName()))
+        said.append("%s, %s" % (event.source.name, role_of(event.source)))
         print(said[-1], flush=True)
         if len(said) == count:
             pyatspi.Registry.stop()

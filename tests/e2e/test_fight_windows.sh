@@ -11,8 +11,10 @@ source "$(dirname "$0")/lib.sh" "$1"
 TERMINAL= # the xterm's window
 BIN=      # a folder on PATH with the game as combat_quorvel, as the desktop entry runs it
 
+# xterm_found: an xterm, by its resource name, which the x-terminal-emulator wrappers (uxterm,
+# lxterm) that a desktop entry may open keep while they change its class; sets TERMINAL.
 xterm_found() {
-  TERMINAL=$(xdotool search --class '^xterm$' 2>/dev/null | head -n 1 || true)
+  TERMINAL=$(xdotool search --classname '^xterm$' 2>/dev/null | head -n 1 || true)
   # Managed: framed by the window manager.
   [[ -n "${TERMINAL}" ]] && xprop -id "${TERMINAL}" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
 }
@@ -95,7 +97,7 @@ from_desktop_entry() {
 }
 
 terminal_gone() {
-  ! xdotool search --class '^xterm$' >/dev/null 2>&1
+  ! xdotool search --classname '^xterm$' >/dev/null 2>&1
 }
 
 # by_hand WM: an xterm at the screen's left, a shell in it, and the game typed there.

@@ -25,6 +25,12 @@ field() {
   dpkg-deb -f "${DEB}" "$1"
 }
 
+# depends_named_before_t64: Depends with Debian 13's 64-bit time names (libatk1.0-0t64) under
+# the names they had before, which are the names the checks use.
+depends_named_before_t64() {
+  field Depends | sed 's/t64\( \|,\|$\)/\1/g'
+}
+
 # listing FOLDER: each file and folder under it with its permissions, sorted.
 listing() {
   (cd "$1" && find . -mindepth 1 -printf '%M %p\n' | sort)
@@ -49,7 +55,8 @@ FIELDS
   for dep in 'libc6 (>= ' 'libstdc++6' 'libgl1' 'libegl1' 'libwayland-client0 (>= 1.20.0)' \
     'libwayland-cursor0' 'libwayland-egl1' 'libxkbcommon0 (>= 0.5.0)' 'libatk1.0-0 (>= ' \
     'libatk-bridge2.0-0 (>= '; do
-    [[ ", $(field Depends)" == *", ${dep}"* ]] || fail "Depends lacks ${dep}: $(field Depends)"
+    [[ ", $(depends_named_before_t64)" == *", ${dep}"* ]] \
+      || fail "Depends lacks ${dep}: $(field Depends)"
   done
   for dep in 'libxrandr2' 'libdecor-0-0' 'libdecor-0-plugin-1-cairo | libdecor-0-plugin-1' \
     'at-spi2-core'; do

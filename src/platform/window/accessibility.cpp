@@ -88,7 +88,7 @@ void be_the_toolkit() {
 }
 
 // A press is taken only from a button the window shows now.
-bool press(AtkObject* button) {
+bool press(const AtkObject* button) {
     if (bus.shown != Shown::buttons) {
         return false;
     }

@@ -34,6 +34,7 @@ void end_bus_sleep(Bus_sleep& sleep, const pollfd* polled) {
         return;
     }
     std::vector<GPollFD> fds;
+    fds.reserve(sleep.fds.size());
     for (size_t index = 0; index < sleep.fds.size(); ++index) {
         fds.push_back({polled[index].fd, static_cast<gushort>(sleep.fds[index].events),
                        static_cast<gushort>(polled[index].revents)});

@@ -14,7 +14,7 @@ enum class Node_kind { plain, button, bar };
 struct Node_hooks {
     Window_place (*place)() = nullptr;
     // A reader's press on this button: true when it was taken.
-    bool (*press)(AtkObject* button) = nullptr;
+    bool (*press)(const AtkObject* button) = nullptr;
 };
 void set_node_hooks(Node_hooks given_hooks);
 
