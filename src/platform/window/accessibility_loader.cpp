@@ -1,9 +1,9 @@
 // The game's side of the accessibility module: loaded on joining the bus, from the game's own
 // folder only, and forwarded to. Where it or the libraries it links cannot be loaded, the game
-// plays as without a bus, and says nothing: a screen reader's libraries are not the game's to
-// require.
+// plays as without a bus, and says nothing: they serve screen readers, and playing needs none of
+// them.
+#include <climits>
 #include <dlfcn.h>
-#include <limits.h>
 #include <string>
 #include <unistd.h>
 
