@@ -59,9 +59,10 @@ if(QUORVEL_GLFW_IN_GAME)
   endif()
 endif()
 
-# ATK and its AT-SPI bridge, which the game links, come from dpkg-shlibdeps. The accessibility bus
-# that screen readers listen on is at-spi2-core's: recommended, since without it the game plays
-# as ever, only unseen by screen readers.
+# ATK and its AT-SPI bridge, which the game's accessibility module links, come from dpkg-shlibdeps,
+# which reads every library of the package. The accessibility bus that screen readers listen on
+# is at-spi2-core's: recommended, since without it the game plays as ever, only unseen by screen
+# readers.
 if(CPACK_DEBIAN_PACKAGE_RECOMMENDS)
   string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", at-spi2-core")
 else()

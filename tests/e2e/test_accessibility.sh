@@ -7,7 +7,8 @@
 # a key; a reader's press on Play plays and on Quit quits, at the menu only; a fight's window
 # holds one panel per enemy with its four bars, their values those the console prints, turn after
 # turn. With the reader's bridge connected the game sleeps at the menu and in a fight's wait, and
-# answers pings. Without an accessibility bus the game plays as always and says nothing.
+# answers pings. Without an accessibility bus, or without the game's accessibility module, the game
+# plays as always and says nothing.
 source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=screen_reader.sh
 source "$(dirname "$0")/screen_reader.sh"
@@ -111,6 +112,10 @@ on_bus() {
     expect_exit_status 0 "a reader's press on Quit at ${DPI} dpi"
   fi
   expect_no_stderr "on the bus at ${DPI} dpi"
+  if [[ "${DPI}" == 96 ]]; then
+    next_case
+    without_module
+  fi
 }
 
 # A session bus that starts no services: a desktop bus with no accessibility bus.
@@ -150,11 +155,33 @@ without_bus_case() {
   head -n 46 "${WORK}/stdout" | cmp -s - "${E2E_DIR}/first_turn.txt" \
     || fail "$1: the first turn differs: $(head -n 46 "${WORK}/stdout" \
       | diff - "${E2E_DIR}/first_turn.txt")"
+  [[ -z "${IN_SESSION:-}" ]] || expect_off_bus "$1"
   send 5
   wait_menu
   quit_game "$1: Quit"
   expect_no_stderr "$1"
   next_case
+}
+
+# expect_off_bus LABEL: on an accessibility bus, a reader finds no application of the game's.
+expect_off_bus() {
+  local status=0
+  reader tree >"${WORK}/tree" 2>"${WORK}/reader-stderr" || status=$?
+  [[ "${status}" == 3 ]] || fail "$1: the reader found the game, or failed (${status})"
+}
+
+# A copy of the game in a folder of its own, where its accessibility module is not: on the bus,
+# the game plays as without one.
+without_module() {
+  local game=${GAME}
+  # ATK and its bridge are the module's: the game itself starts without them.
+  ! ldd "${GAME}" | grep libatk \
+    || fail "the game links the accessibility libraries itself"
+  mkdir -p "${SCRATCH}/alone"
+  cp "${GAME}" "${SCRATCH}/alone/combat_quorvel"
+  GAME="${SCRATCH}/alone/combat_quorvel"
+  without_bus_case "on the bus, without the game's accessibility module"
+  GAME=${game}
 }
 
 # No desktop bus at all, and one with no accessibility bus.

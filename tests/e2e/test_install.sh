@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix gives a game that starts like the built one, with its
-# desktop entry and its icons.
+# desktop entry, its icons and its accessibility module.
 source "$(dirname "$0")/lib.sh" "$1"
 
 main() {
@@ -29,6 +29,10 @@ main() {
   # Started from elsewhere, as a desktop would: nothing may depend on the build folder.
   cd "${WORK}"
   start_game
+  # The game's accessibility module is the installed one, found from the game's own folder.
+  grep -F "${prefix}/" "/proc/${GAME_PID}/maps" \
+    | grep -qF /combat-quorvel/combat_quorvel_accessibility.so \
+    || fail "the installed game did not load its installed accessibility module"
   shot installed
   expect_pixel installed 527 264 "${BLUE}" # the Play button
   quit_game

@@ -50,8 +50,8 @@ Section|games
 FIELDS
   # The C library comes from dpkg-shlibdeps; GL, and what Wayland takes, from what GLFW opens at
   # run time: in a Wayland session it has no window without them. libdecor only draws a title bar.
-  # ATK and its bridge to the accessibility bus come from dpkg-shlibdeps too; the bus itself is
-  # recommended.
+  # ATK and its bridge to the accessibility bus come from dpkg-shlibdeps too, through the game's
+  # accessibility module; the bus itself is recommended.
   for dep in 'libc6 (>= ' 'libstdc++6' 'libgl1' 'libegl1' 'libwayland-client0 (>= 1.20.0)' \
     'libwayland-cursor0' 'libwayland-egl1' 'libxkbcommon0 (>= 0.5.0)' 'libatk1.0-0 (>= ' \
     'libatk-bridge2.0-0 (>= '; do
@@ -86,6 +86,8 @@ expect_files() {
   done
   line='-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/combat-quorvel.svg'
   grep -qxF -- "${line}" "${SCRATCH}/deb.list" || fail "package lacks the scalable icon"
+  grep -qx -- '-rw-r--r-- \./usr/lib/[^/]*/combat-quorvel/combat_quorvel_accessibility\.so' \
+    "${SCRATCH}/deb.list" || fail "package lacks the accessibility module in its library folder"
   if grep -v -e '^drwxr-xr-x ' -e '^-rw-r--r-- ' -e '^-rwxr-xr-x ./usr/games/' \
     "${SCRATCH}/deb.list"; then
     fail "unexpected permissions (above)"
@@ -98,8 +100,10 @@ expect_files() {
   zcat "${doc}/changelog.gz" | head -n 1 \
     | grep -qxF "combat-quorvel (${VERSION}) unstable; urgency=medium" \
     || fail "changelog is not for ${VERSION}"
-  file "${UNPACKED}/usr/games/combat_quorvel" | grep -q ', stripped' \
-    || fail "the game is not stripped"
+  if file "${UNPACKED}/usr/games/combat_quorvel" "${UNPACKED}"/usr/lib/*/combat-quorvel/*.so \
+    | grep -v ', stripped'; then
+    fail "the game or its module is not stripped (above)"
+  fi
 }
 
 # differing_off_edges A B: how many pixels of two pictures of one size differ (by more than 10 %,
