@@ -84,7 +84,8 @@ make_scratch() {
 # voluntary_switches PID: how often that process's threads have gone to sleep of their own accord
 # so far: one for each wake-up.
 voluntary_switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null \
+  # A thread may end while cat reads: that is no failure of the count, whatever pipefail says.
+  { cat /proc/"$1"/task/*/status 2>/dev/null || true; } \
     | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
 }
 
