@@ -109,17 +109,6 @@ cpu_wait_ms() {
   done | awk '{ n += $2 } END { printf "%.3f\n", n / 1e6 }'
 }
 
-# started_here_or_gone PID: that process is one this shell started, or it has gone. On a busy
-# machine pids come round within seconds (pid_max is 32768 here, and a whole test run starts
-# over a thousand processes a second), so a pid kept from a process that has ended may by now
-# name another test's process.
-started_here_or_gone() {
-  local stat parent
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-  read -r _ parent _ <<<"${stat##*) }"
-  [[ "${parent}" == "$$" || "${parent}" == "${BASHPID}" ]]
-}
-
 # stop_group PID [SECONDS]: ends the process group that PID leads and all that still runs in it,
 # whatever each does when told to end, and waits for PID: TERM to the group, then KILL to what is
 # left of it after SECONDS (10 by default). For a command that this script started in the
@@ -129,9 +118,6 @@ started_here_or_gone() {
 stop_group() {
   # SECONDS counts whole seconds: one more, so that the group has at least the time given.
   local pid=$1 deadline=$((SECONDS + ${2:-10} + 1))
-  # A pid comes round again only once its group has gone: if its process is another's now, the
-  # group was ours and has ended.
-  started_here_or_gone "${pid}" || return 0
   if kill -TERM -- "-${pid}" 2>/dev/null; then
     while group_running "${pid}" && [[ "${SECONDS}" -lt "${deadline}" ]]; do
       sleep 0.1

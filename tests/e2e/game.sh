@@ -36,8 +36,7 @@ e2e_setup() {
 }
 
 stop_game() {
-  if [[ -n "${GAME_PID}" ]] && kill -0 "${GAME_PID}" 2>/dev/null \
-    && started_here_or_gone "${GAME_PID}"; then
+  if [[ -n "${GAME_PID}" ]] && kill -0 "${GAME_PID}" 2>/dev/null; then
     # A game that a test stopped would hold its end signal until continued.
     kill -CONT "${GAME_PID}" 2>/dev/null || true
     kill "${GAME_PID}" 2>/dev/null || true
@@ -91,7 +90,6 @@ window_found() {
 
 # stop_process PID: ends a helper process that a test started, if it still runs.
 stop_process() {
-  started_here_or_gone "$1" || return 0
   kill "$1" 2>/dev/null || true
 }
 

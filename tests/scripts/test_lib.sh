@@ -166,15 +166,6 @@ CASES
   # Well within the 10 s it would take by default, on a busy machine too.
   [[ $((SECONDS - started)) -le 6 ]] || fail "stop_group took $((SECONDS - started)) s"
   stop_group "${leader}" # a group that has gone
-  # A pid kept from a process that has gone may name another's process by now: that one is not
-  # taken for ours (pid 1 stands for it); ours, and ours gone, are.
-  sleep 300 &
-  local ours=$!
-  started_here_or_gone "${ours}" || fail "a process this shell started is taken for another's"
-  ! started_here_or_gone 1 || fail "another's process is taken for this shell's"
-  kill "${ours}"
-  wait "${ours}" 2>/dev/null || true
-  started_here_or_gone "${ours}" || fail "a process that has gone is taken for another's"
 
   # A build folder configured in another place goes, one configured here stays.
   local here="${SCRATCH}/build [here]" copied="${SCRATCH}/build (copied)"
