@@ -3,7 +3,7 @@
 # needs neither GoogleTest nor Google Benchmark and registers no test; a build that names no type
 # gets one in its cache, unless a multi-configuration generator chooses; and built inside another
 # project (add_subdirectory), it installs the very files that the game built alone installs.
-# Usage: test_configure.sh WORK_FOLDER BUILD_FOLDER   (BUILD_FOLDER: this checkout's own build)
+# Usage: configure_test.sh WORK_FOLDER BUILD_FOLDER   (BUILD_FOLDER: this checkout's own build)
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"

@@ -2,7 +2,7 @@
 # A checkout under a path full of characters that mean something to a shell, a regular expression
 # or a glob configures twice and builds, with scripts/build given an absolute build folder outside
 # it; the game built there shows its menu.
-# Usage: test_paths.sh WORK_FOLDER
+# Usage: paths_test.sh WORK_FOLDER
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -39,15 +39,17 @@ main() {
     || fail "scripts/build made the absolute folder inside the checkout"
   # Every test was found: the window tests, and each end-to-end script (they are listed by name,
   # and one left out of the list would never run).
-  local listed script
+  local listed script name
   listed=$(ctest --test-dir "${build}" -N)
   grep -q ' window_tests$' <<<"${listed}" || fail "no window tests in the build: ${listed}"
-  for script in "${checkout}"/tests/e2e/test_*.sh; do
-    script=$(basename "${script}" .sh)
-    grep -q " e2e_${script}\$" <<<"${listed}" \
-      || fail "tests/e2e/${script}.sh is not in tests/CMakeLists.txt"
+  for script in "${checkout}"/tests/e2e/*_test.sh "${checkout}"/tests/e2e/*/*_test.sh; do
+    script=${script#"${checkout}/"}
+    name=${script#tests/e2e/}
+    name=${name%_test.sh}
+    grep -q " e2e_${name//\//_}\$" <<<"${listed}" \
+      || fail "${script} is not in tests/CMakeLists.txt"
   done
-  bash "${ROOT}/tests/e2e/test_menu.sh" "${build}/combat_quorvel"
+  bash "${ROOT}/tests/e2e/x11/menu_test.sh" "${build}/combat_quorvel"
   echo "paths: ok"
 }
 

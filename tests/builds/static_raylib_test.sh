@@ -4,7 +4,7 @@
 # what it is. The raylib is the one provisioning built, copied as it is to a prefix of its own,
 # as a checkout moved or copied with its .deps has it; where the system has its own raylib there
 # is none, and the test is skipped (status 77).
-# Usage: test_static_raylib.sh WORK_FOLDER
+# Usage: static_raylib_test.sh WORK_FOLDER
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -29,7 +29,7 @@ build_game() {
   local dir="${OUT}/$1"
   cmake --build "${dir}" -j "$(nproc 2>/dev/null || echo 2)" --target combat_quorvel \
     >>"${dir}.log" 2>&1 || fail "$1: build" "${dir}.log"
-  bash "${ROOT}/tests/e2e/test_menu.sh" "${dir}/combat_quorvel" || fail "$1: the menu test"
+  bash "${ROOT}/tests/e2e/x11/menu_test.sh" "${dir}/combat_quorvel" || fail "$1: the menu test"
 }
 
 main() {

@@ -3,7 +3,7 @@
 # folder the game was started from. raylib names them "screenshot%03i.png" where it takes them,
 # so the game linked with that raylib holds no such name. A game that loads a shared raylib (the
 # system's own) is not ours to check: skipped (status 77).
-# Usage: test_no_screen_capture.sh GAME
+# Usage: no_screen_capture_test.sh GAME
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"

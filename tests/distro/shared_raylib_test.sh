@@ -8,11 +8,12 @@
 #                   the desktop's scale itself (that raylib draws a window it scales out of
 #                   place).
 # Without TEST: builds that raylib (kept in .deps by its recipe) and the game on it, and checks
-# how the game reaches raylib and GLFW. With TEST: runs that end-to-end test on the game built,
-# as tests/CMakeLists.txt lists them for each kind. scripts/build-raylib builds that raylib from
-# the sources that provisioning fetched; where the system has its own raylib there are none, and
-# the test is skipped (status 77), as are the end-to-end tests then.
-# Usage: test_shared_raylib.sh KIND WORK_FOLDER [TEST]
+# how the game reaches raylib and GLFW. With TEST (x11/menu, for e2e/x11/menu_test.sh): runs that
+# end-to-end test on the game built, as tests/CMakeLists.txt lists them for each kind.
+# scripts/build-raylib builds that raylib from the sources that provisioning fetched; where the
+# system has its own raylib there are none, and the test is skipped (status 77), as are the
+# end-to-end tests then.
+# Usage: shared_raylib_test.sh KIND WORK_FOLDER [TEST]
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -67,7 +68,7 @@ build() {
 run_test() {
   [[ -s "$1/built" ]] || skip "no game was built on this raylib"
   unset LD_LIBRARY_PATH
-  exec bash "${ROOT}/tests/e2e/test_$2.sh" "$(<"$1/built")"
+  exec bash "${ROOT}/tests/e2e/$2_test.sh" "$(<"$1/built")"
 }
 
 main() {

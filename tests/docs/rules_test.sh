@@ -3,7 +3,7 @@
 # first screen, shows its short rules as --help prints them (the end-to-end tests compare --help
 # whole) and says its finer points, and the built manual page, as groff reads it, says both
 # without a warning.
-# Usage: test_rules.sh MANUAL_PAGE
+# Usage: rules_test.sh MANUAL_PAGE
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 

@@ -2,7 +2,7 @@
 # The game an end-to-end test drives: its run's folders, the game started and waited for, its
 # input, how it ended, its sleep. Sourced by lib.sh, and by bench/run, which drives the game
 # the same way.
-# shellcheck source=../lib.sh
+# shellcheck source=tests/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 # The game the test drives, and what it has: its pid while it runs, its window, how it ended.

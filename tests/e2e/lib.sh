@@ -7,15 +7,15 @@
 # shellcheck shell=bash
 set -euo pipefail
 E2E_LIB="$(dirname "${BASH_SOURCE[0]}")"
-# shellcheck source=game.sh
+# shellcheck source=tests/e2e/game.sh
 source "${E2E_LIB}/game.sh"
-# shellcheck source=window_manager.sh
+# shellcheck source=tests/e2e/window_manager.sh
 source "${E2E_LIB}/window_manager.sh"
-# shellcheck source=input.sh
+# shellcheck source=tests/e2e/input.sh
 source "${E2E_LIB}/input.sh"
-# shellcheck source=screen.sh
+# shellcheck source=tests/e2e/screen.sh
 source "${E2E_LIB}/screen.sh"
-# shellcheck source=fight.sh
+# shellcheck source=tests/e2e/fight.sh
 source "${E2E_LIB}/fight.sh"
 
 e2e_setup "$1"

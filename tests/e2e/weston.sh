@@ -5,7 +5,7 @@
 # Usage: source "$(dirname "$0")/weston.sh"; on_own_display -screen 0 3840x2160x24;
 # start_weston SCALE; launch_on_wayland [INPUT]; ...
 # shellcheck shell=bash
-# shellcheck source=../../scripts/weston-lib.sh
+# shellcheck source=scripts/weston-lib.sh
 source "${ROOT}/scripts/weston-lib.sh"
 
 # weston's size in layout units, where the game's decorated window fits, and where its X window

@@ -2,7 +2,7 @@
 # scripts/package makes a Debian package with the right fields and files, lintian finds no error
 # in it, the tarball holds the same tree, and the game unpacked from the package shows its menu
 # and quits. It may install packages on this machine: only when asked to (the test command asks).
-# Usage: test_package.sh BUILD_FOLDER   (where scripts/package builds)
+# Usage: package_test.sh BUILD_FOLDER   (where scripts/package builds)
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -283,7 +283,7 @@ main() {
   if ldd "${game}" | grep 'not found'; then
     fail "unresolved libraries"
   fi
-  (cd "${SCRATCH}" && bash "${ROOT}/tests/e2e/test_menu.sh" "${game}") \
+  (cd "${SCRATCH}" && bash "${ROOT}/tests/e2e/x11/menu_test.sh" "${game}") \
     || fail "the unpacked game's menu"
   echo "package: ok"
 }

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The provisioning test's cases that build: the game's raylib from the sources' tarballs, repaired
 # in .deps or stopped for a lacking tool, and scripts/play building the game alone. Sourced by
-# test_provision.sh, after stand_ins.sh.
+# provision_test.sh, after stand_ins.sh.
 
 # system_pc_files: WORK/pc-system holds the system's pkg-config files but raylib's and GLFW's:
 # what the build of raylib from the sources looks for (Wayland's, xkbcommon's), and no raylib.

@@ -4,7 +4,7 @@
 # are called. raylib is given on purpose (a CMake package or pkg-config file in a temp folder, or
 # the game's own build from the sources in .deps), never found by chance. It may install packages
 # on this machine: only when asked to (the test command asks).
-# Usage: test_provision.sh
+# Usage: provision_test.sh
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # The provisioning test's stand-ins for the package managers, sudo and id, and provisioning run
-# among them, in an environment of its own. Sourced by test_provision.sh.
+# among them, in an environment of its own. Sourced by provision_test.sh.
 
 # stand_in NAME LINE...: a script in place of a tool (never written through the tool's link).
 stand_in() {

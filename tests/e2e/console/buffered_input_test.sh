@@ -2,7 +2,7 @@
 # Input already in hand is read without waiting for more: a whole casting typed on one line casts
 # at once. Input that never holds a line break (/dev/zero) ends each fight at its first turn, as
 # the end of input does, and Quit still works.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 main() {
   open_input

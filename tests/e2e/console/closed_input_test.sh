@@ -2,7 +2,7 @@
 # With standard input closed, "Play" runs a fight that ends at the mage's first turn (after the
 # rest of that pass), and the menu comes back. The button held down for a second starts one
 # fight only: a press counts in the frame it goes down.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 main() {
   start_game /dev/null

@@ -3,7 +3,7 @@
 # display connection must not take the free descriptor. With standard output closed a fight
 # (1, then 5) and Quit end normally; with standard input closed the fight ends at its first turn,
 # as at the end of input; with standard error closed nothing changes.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly REAL_GAME=${GAME}
 

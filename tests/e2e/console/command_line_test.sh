@@ -2,7 +2,7 @@
 # --help and --version (-h, -V) answer on standard output without opening a window, one option at
 # a time; "--" ends the options; any other argument is named on standard error, before the usage
 # line, with status 2. No display is given, so a window would fail.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly USAGE='Usage: combat_quorvel [-h | --help | -V | --version]'
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # At a terminal, Ctrl-D at a prompt ends that fight only, alone or after a word with no line
 # break: the next fight waits for the player again, reads his "1" and shows the spell book.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 BOOKS=0 # spell books the game has shown
 

@@ -3,7 +3,7 @@
 # reason, the window closed, status 1 -- for --help and --version as for a fight. A pipe that
 # closes while SIGPIPE keeps its default still ends the game by that signal, as console
 # programs end.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly REAL_GAME=${GAME}
 readonly PREFIX='Combat Quorvel: cannot write to standard output'

@@ -3,7 +3,7 @@
 # while standard output is a full pipe whose reader stalls (blocking, or set non-blocking by the
 # parent), the game answers a window manager's pings and repaints its window when uncovered
 # (Xvfb -bs). Once the output is taken, it arrives whole and in order, the fight's usual output.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly REAL_GAME=${GAME}
 

@@ -5,7 +5,7 @@
 # shells do (Ctrl-Z, bg, fg) or from outside (kill -STOP, kill -CONT), it plays on alike, its
 # window alive in the background too. Each fight: the spell book (1), then 5, with its usual
 # output; then Quit, and the shell sees the job end with status 0.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 # The job as the shell names it: the game behind a wrapper on the shell's PATH.
 readonly JOB=quorvel_job

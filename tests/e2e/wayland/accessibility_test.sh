@@ -5,13 +5,13 @@
 # knows no place on the screen); Tab's focus is heard; a reader's press on Play plays, the fight's
 # panels are there, and a press on Quit quits; the menu and a fight's wait stay asleep with the
 # reader's bridge connected.
-source "$(dirname "$0")/lib.sh" "$1"
-# shellcheck source=screen_reader.sh
-source "$(dirname "$0")/screen_reader.sh"
-# shellcheck source=weston.sh
-source "$(dirname "$0")/weston.sh"
+source "$(dirname "$0")/../lib.sh" "$1"
+# shellcheck source=../screen_reader.sh
+source "$(dirname "$0")/../screen_reader.sh"
+# shellcheck source=../weston.sh
+source "$(dirname "$0")/../weston.sh"
 
-# The game on Wayland has no wake-up while nothing happens, as test_wayland shows.
+# The game on Wayland has no wake-up while nothing happens, as wayland/client_test.sh shows.
 # shellcheck disable=SC2034 # read by screen_reader.sh
 QUIET_WITHOUT_BUS=1
 

@@ -5,9 +5,9 @@
 # on standard error. It sleeps on the display at the menu and in a fight's wait, so it answers
 # weston's pings at once; a close request during a fight is kept until the fight ends; the keys
 # work the menu as on X11.
-source "$(dirname "$0")/lib.sh" "$1"
-# shellcheck source=weston.sh
-source "$(dirname "$0")/weston.sh"
+source "$(dirname "$0")/../lib.sh" "$1"
+# shellcheck source=../weston.sh
+source "$(dirname "$0")/../weston.sh"
 
 # weston pings the game at each of this many clicks.
 readonly PING_CLICKS=3

@@ -3,7 +3,7 @@
 # relative one (an X11 session reached by su or ssh that kept the variable): the game opens on
 # X11 as without a Wayland display, and says nothing, where GLFW would have let libwayland print
 # its error.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 # opens_on_x11 CASE LABEL ENV...: the game run with that environment opens its window on the
 # test's X server, and ends by Quit with nothing said.

@@ -3,9 +3,9 @@
 # fight's screen again at the new scale, at once: sway (on its X11 backend, inside the test's
 # own X server, whose pointer xdotool drives) shows the game's window, a click on Play starts a
 # fight, and the output goes from scale 1 to 2.
-source "$(dirname "$0")/lib.sh" "$1"
-# shellcheck source=sway.sh
-source "$(dirname "$0")/sway.sh"
+source "$(dirname "$0")/../lib.sh" "$1"
+# shellcheck source=../sway.sh
+source "$(dirname "$0")/../sway.sh"
 
 # window_shot SCALE NAME: the game's window, cut from a screenshot of the output at that scale.
 window_shot() {

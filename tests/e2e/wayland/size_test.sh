@@ -3,11 +3,11 @@
 # output (its size in the output's units), at the menu and while a fight waits at the terminal:
 # the layout drawn there at the largest scale that fits, centred, Play clicked where drawn; F11
 # again brings the window back at 1200 x 600; Escape still ends the game.
-source "$(dirname "$0")/lib.sh" "$1"
-# shellcheck source=weston.sh
-source "$(dirname "$0")/weston.sh"
-# shellcheck source=view.sh
-source "$(dirname "$0")/view.sh"
+source "$(dirname "$0")/../lib.sh" "$1"
+# shellcheck source=../weston.sh
+source "$(dirname "$0")/../weston.sh"
+# shellcheck source=../view.sh
+source "$(dirname "$0")/../view.sh"
 
 # window_size: the game's surface on weston's output, in its units (pixels at scale 1).
 window_size() {

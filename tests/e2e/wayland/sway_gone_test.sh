@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # sway killed under the game, at the menu and while a fight waits at the terminal: the game ends
 # at once with one line and status 1, the fight's output as far as it went.
-source "$(dirname "$0")/lib.sh" "$1"
-# shellcheck source=sway.sh
-source "$(dirname "$0")/sway.sh"
-# shellcheck source=server_gone.sh
-source "$(dirname "$0")/server_gone.sh"
+source "$(dirname "$0")/../lib.sh" "$1"
+# shellcheck source=../sway.sh
+source "$(dirname "$0")/../sway.sh"
+# shellcheck source=../server_gone.sh
+source "$(dirname "$0")/../server_gone.sh"
 
 at_menu() {
   start_sway menu

@@ -2,12 +2,12 @@
 # weston killed under the game, at the menu and while a fight waits at the terminal: the game
 # ends at once with one line and status 1, the fight's output as far as it went. And a display
 # named by its socket's absolute path is found with no runtime folder (where a name alone makes
-# the game an X11 client: test_runtime_folder.sh).
-source "$(dirname "$0")/lib.sh" "$1"
-# shellcheck source=weston.sh
-source "$(dirname "$0")/weston.sh"
-# shellcheck source=server_gone.sh
-source "$(dirname "$0")/server_gone.sh"
+# the game an X11 client: runtime_folder_test.sh).
+source "$(dirname "$0")/../lib.sh" "$1"
+# shellcheck source=../weston.sh
+source "$(dirname "$0")/../weston.sh"
+# shellcheck source=../server_gone.sh
+source "$(dirname "$0")/../server_gone.sh"
 
 # at_menu: weston killed while the menu waits.
 at_menu() {

@@ -9,9 +9,9 @@
 # turn. With the reader's bridge connected the game sleeps at the menu and in a fight's wait, and
 # answers pings. Without an accessibility bus, or without the game's accessibility module, the game
 # plays as always and says nothing.
-source "$(dirname "$0")/lib.sh" "$1"
-# shellcheck source=screen_reader.sh
-source "$(dirname "$0")/screen_reader.sh"
+source "$(dirname "$0")/../lib.sh" "$1"
+# shellcheck source=../screen_reader.sh
+source "$(dirname "$0")/../screen_reader.sh"
 
 # The tree where the window is, at this dpi, again once the window has moved, and at 96 dpi in a
 # wider window, where the layout is drawn in its middle.

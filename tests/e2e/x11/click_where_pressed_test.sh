@@ -2,7 +2,7 @@
 # A quick click counts where the button went down, not where the pointer is when the game looks:
 # with the game stopped (a long frame), a quick click on Quit and the pointer moved onto Play,
 # the game, continued, quits.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 main() {
   open_input

@@ -2,7 +2,7 @@
 # Clicks on the window while a fight waits are no clicks on the menu: neither those the game saw
 # during the wait nor those still queued when the fight ends (the game stopped meanwhile) start
 # another fight once the menu is back.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 main() {
   open_input

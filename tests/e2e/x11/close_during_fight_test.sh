@@ -2,7 +2,7 @@
 # A close request made while a fight waits at the terminal is kept: the fight goes on, its pass
 # is completed, and then the game ends with status 0 instead of going back to the menu. The
 # request comes as a window manager sends it (WM_DELETE_WINDOW), or as Escape in the window.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 main() {
   [[ -x "${SEND_CLOSE_REQUEST:-}" ]] || fail "SEND_CLOSE_REQUEST names no program"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A close request (Escape) ends the game with status 0.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 main() {
   start_game

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop can tie the window to its launcher: the window carries the game's icon and the class
 # that the desktop entry names, and the entry itself is valid.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 main() {
   local entry="${ROOT}/data/combat-quorvel.desktop" wm_class size

@@ -3,7 +3,7 @@
 # game ends at once with one line on standard error, status 1. During a fight, the fight plays on
 # at the terminal to its end (its output as always, no X error text), then the game ends the
 # same way.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly SAID='Combat Quorvel: the game window was destroyed by another program'
 

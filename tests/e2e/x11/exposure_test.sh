@@ -5,7 +5,7 @@
 # the terminal. Covered five times in a row at that wait: an Expose that reaches the game while
 # it is busy can sit in Xlib's own queue, out of sight of a wait on the connection, and a single
 # cover catches that only now and then.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 uncovered_as_before() {
   shot uncovered 2>/dev/null && [[ "$(shot_difference before uncovered)" == 0 ]]

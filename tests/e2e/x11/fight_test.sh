@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole fight through the real game: "Play", spells typed at the console, an enemy killed and
 # its panel gone, back to the menu, and a second fight on the whole roster.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 # The enemies' spells are drawn at random, so the test follows the fight where chance takes it:
 # the mage always lives to kill Coindithaï (the four enemy turns before that deal at most 65 of

@@ -6,7 +6,7 @@
 # launch, Terminal=true), or opened first and the game typed at its shell; or the window active
 # when the game started on a terminal of no window. Without a terminal (a pipe), the game's
 # window stays in front during the fight, as it always has.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 TERMINAL= # the xterm's window
 BIN=      # a folder on PATH with the game as combat_quorvel, as the desktop entry runs it

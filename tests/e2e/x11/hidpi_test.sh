@@ -3,7 +3,7 @@
 # 1200 x 600 as always, at 144 dpi 1800 x 900 and at 192 dpi 2400 x 1200, the menu drawn as the
 # 1x menu scaled, and a click on the Play drawn there starts a fight; a change of Xft.dpi while
 # the game runs, at the menu and during a fight, resizes the window.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 # window_size: "WIDTH HEIGHT" of the game's window.
 window_size() {

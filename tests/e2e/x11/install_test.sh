@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix gives a game that starts like the built one, with its
 # desktop entry, its icons and its accessibility module.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 main() {
   local prefix="${SCRATCH}/prefix" entry icon line

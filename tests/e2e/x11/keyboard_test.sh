@@ -2,7 +2,7 @@
 # The menu without a mouse: Tab, Shift+Tab and the arrows move a focus among Play, Options and
 # Quit, drawn only once a key has been used; Enter or Space presses the focused button. Keys
 # pressed in the window during a fight are forgotten, as clicks are.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 # ring_on BUTTON: the ring is drawn around that button (0 to 2), and around no other.
 ring_on() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The menu as a player sees it: three buttons on black; only "Quit" does anything yet.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly GRAY=130,130,130 RED=230,41,55
 

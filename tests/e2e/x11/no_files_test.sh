@@ -3,7 +3,7 @@
 # the menu and while a fight waits, leave the folder the game runs in empty. The fight's case
 # holds the game stopped while the key goes down and the turn's answer comes in, so that the
 # next turn's frame is the first to see the key, as a busy machine would have it.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly FOLDER="${SCRATCH}/folder"
 

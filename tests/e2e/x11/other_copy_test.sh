@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A test drives its own game only: with another copy of the game open (a player's, say), the test
 # finds its own window, quits it there, and the other copy plays on.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 OTHER= # the other copy's pid
 

@@ -3,7 +3,7 @@
 # answers within 2 s at the menu and while the fight waits at the terminal for an action, a
 # direction code and a target. The pings change nothing at the console: Bubble on Emplialin,
 # then 5 at the next turn, gives the fight's usual transcript.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 # expect_ping_answered WHERE
 expect_ping_answered() {

@@ -5,7 +5,7 @@
 # press the window manager takes for its own binding (fluxbox: Alt and a drag moves the window).
 # Each press that must not count is followed by Tab: once the focus ring it draws is on screen,
 # the game has seen the press, and no fight has started.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 # expect_no_fight_after LABEL BUTTON: Tab moves the focus (to that menu button); when it shows,
 # the press before it has been seen and started nothing.

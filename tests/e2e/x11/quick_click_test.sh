@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A press and release within one frame (xdotool click) counts, exactly once: ten quick clicks on
 # "Play" start ten fights; quick clicks on "Options" or outside do nothing; one on "Quit" ends.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 # The menu stays on screen until the game has seen the click: wait for the fight's own turn.
 wait_fight_turn() {

@@ -2,10 +2,10 @@
 # An X server of the test's own shut down under the game (SIGTERM: killed, it would leave its lock
 # and socket behind for the next server to find), at the menu and while a fight waits at the
 # terminal: the game ends at once with Xlib's one line and status 1, the fight's output as far as
-# it went; the Wayland compositor's end is made to match it (test_weston_gone.sh).
-source "$(dirname "$0")/lib.sh" "$1"
-# shellcheck source=server_gone.sh
-source "$(dirname "$0")/server_gone.sh"
+# it went; the Wayland compositor's end is made to match it (wayland/weston_gone_test.sh).
+source "$(dirname "$0")/../lib.sh" "$1"
+# shellcheck source=../server_gone.sh
+source "$(dirname "$0")/../server_gone.sh"
 
 SERVER_PID=
 

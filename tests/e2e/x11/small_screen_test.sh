@@ -5,9 +5,9 @@
 # of its layout that fits and is centred in the work area, the menu drawn at that scale and Quit
 # working where drawn. On one too small even for its least size, 600 x 300 (320 x 240), its
 # frame starts at the work area's top-left corner, so its title bar is on the screen.
-source "$(dirname "$0")/lib.sh" "$1"
-# shellcheck source=view.sh
-source "$(dirname "$0")/view.sh"
+source "$(dirname "$0")/../lib.sh" "$1"
+# shellcheck source=../view.sh
+source "$(dirname "$0")/../view.sh"
 
 window_size() {
   xwininfo -id "${WIN}" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd ' '

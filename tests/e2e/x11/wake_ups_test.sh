@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # On X11, the game sleeps until something happens: at the idle menu and in a fight's wait at the
 # terminal its threads do not wake at all, however long nothing comes.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 main() {
   open_input

@@ -2,7 +2,7 @@
 # Whatever keeps the window from opening, the game says why on exactly one line of standard error,
 # writes nothing else and exits 1: no display, a display that does not exist, and an X server
 # that refuses the connection (Xlib would print the refusal itself).
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly PREFIX='Combat Quorvel: cannot open the game window'
 REFUSING= # the display of the X server that refuses the game

@@ -4,7 +4,7 @@
 # which answers, so no "not responding" dialog comes in the 8 s that follow (metacity shows it
 # about 5 s after an unanswered close); the fight goes on, ends with 5, and the close request
 # kept ends the game with status 0.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
 TITLE_BAR= # the frame's height above the window, once the window manager has framed it
 

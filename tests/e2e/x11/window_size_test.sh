@@ -4,10 +4,10 @@
 # (F11), it shows the 1200 x 600 layout at the largest scale that fits, centred on black; clicks
 # land on the buttons as drawn and nowhere else; it is never smaller than 600 x 300; the fight's
 # output is that of any fight.
-source "$(dirname "$0")/lib.sh" "$1"
+source "$(dirname "$0")/../lib.sh" "$1"
 
-# shellcheck source=view.sh
-source "$(dirname "$0")/view.sh"
+# shellcheck source=../view.sh
+source "$(dirname "$0")/../view.sh"
 
 window_size() {
   xwininfo -id "${WIN}" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd ' '
