@@ -1,11 +1,11 @@
 // The choice of an event source, and the pieces the sources share.
 #include "platform/window/event_source.h"
 
-#include <algorithm>
 #include <poll.h>
 #include <vector>
 
 #include "platform/window/accessibility.h"
+#include "platform/window/time_limits.h"
 
 #include "platform/window/x11_display.h"
 
@@ -27,18 +27,6 @@ bool take_flag(bool& flag) {
     flag = false;
     return was;
 }
-
-namespace {
-
-// The sooner of two limits (-1: none).
-int sooner(int limit_ms, int other_ms) {
-    if (limit_ms < 0) {
-        return other_ms;
-    }
-    return other_ms < 0 ? limit_ms : std::min(limit_ms, other_ms);
-}
-
-} // namespace
 
 // One poll for the console, the window and the accessibility bus, whose own descriptors and
 // limit come last.

@@ -3,17 +3,12 @@
 // The window's size as the player and the desktop change it: full screen on request, never larger
 // than the screen's work area with its frame, and following a change of the desktop's scale.
 
+#include "platform/window/window_fit.h"
 #include "raylib.h"
 
 // Toggles full screen: on X11 through the window manager (the window's size before comes back),
 // on Wayland through the toplevel (GLFW's full screen on its output).
 void toggle_full_screen(const char* title, bool on_x11);
-
-// What the window shows and how small it may be, in pixels.
-struct Window_sizes {
-    Vector2 layout{}; // the layout's own size, shown at the desktop's scale
-    Vector2 least{};
-};
 
 // On X11, once the window is open: the window takes the layout's size at the desktop's scale
 // (Xft.dpi), which raylib may have given it already. Too large for the work area with its frame,

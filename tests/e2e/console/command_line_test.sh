@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# --help and --version (-h, -V) answer on standard output without opening a window, one option at
-# a time; "--" ends the options; any other argument is named on standard error, before the usage
-# line, with status 2. No display is given, so a window would fail.
+# The real game's answers to its command line: --help and --version (-h, -V) on standard output
+# without opening a window, an argument it does not take on standard error, before the usage
+# line, with status 2, and "--" alone starting the game. No display is given, so a window would
+# fail.
 source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly USAGE='Usage: combat_quorvel [-h | --help | -V | --version]'
@@ -45,28 +46,10 @@ main() {
     [[ ! -s "${WORK}/err" ]] || fail "${option} wrote to standard error: $(cat "${WORK}/err")"
   done
 
-  # Each line: the first line expected on standard error (the usage line follows), then the
-  # arguments, as the shell splits them.
-  local said line args
-  while IFS='|' read -r said line; do
-    read -r -a args <<<"${line}"
-    run "${args[@]}"
-    expect_error "'${args[*]}'" "${said}"
-  done <<'CASES'
-unknown option '--bogus'|--bogus
-unknown option '-x'|-x
-unexpected argument 'help'|help
-unexpected argument 'extra'|--help extra
-one option at a time: '--version' and '--help'|--version --help
-one option at a time: '-V' and '-h'|-V -h
-one option at a time: '-h' and '-h'|-h -h
-unknown option '--bogus'|--help --bogus
-unexpected argument '--help'|-- --help
-unexpected argument '--'|-- --
-unexpected argument '-'|-
-CASES
-  run ""
-  expect_error "an empty argument" "unexpected argument ''"
+  # The refusals' cases are unit tests (tests/unit/command_line_test.cpp): here, the game's status
+  # and streams for one.
+  run --bogus
+  expect_error "--bogus" "unknown option '--bogus'"
 
   # "--" alone takes nothing away: the game starts, and finds no display for its window.
   run --
