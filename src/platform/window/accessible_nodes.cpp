@@ -1,6 +1,8 @@
 // The nodes a reader sees: an AtkObject with an area, and buttons and bars built on it.
 #include "platform/window/accessible_nodes.h"
 
+#include "platform/window/accessible_extents.h"
+
 namespace {
 
 // GObject makes these, zeroed: plain fields only.
@@ -24,14 +26,15 @@ Node* node_of(gpointer object) {
     return reinterpret_cast<Node*>(object);
 }
 
-// The window's frame is the window itself, on the screen or in its own coordinates.
-void get_window_extents(const Window_place& place, gint* x, gint* y, gint* width, gint* height,
-                        AtkCoordType coordinates) {
-    const Vector2 corner = coordinates == ATK_XY_SCREEN ? place.window : Vector2{};
-    *x = static_cast<gint>(corner.x);
-    *y = static_cast<gint>(corner.y);
-    *width = static_cast<gint>(place.size.x);
-    *height = static_cast<gint>(place.size.y);
+Extents_from extents_from(AtkCoordType coordinates) {
+    switch (coordinates) {
+    case ATK_XY_SCREEN:
+        return Extents_from::screen;
+    case ATK_XY_PARENT:
+        return Extents_from::parent;
+    default:
+        return Extents_from::window;
+    }
 }
 
 // What the layout shows: its area where the layout is drawn, on the screen, in the window, or in
@@ -41,23 +44,16 @@ void get_extents(AtkComponent* component, gint* x, gint* y, gint* width, gint* h
     const Node* node = node_of(component);
     const Window_place place = hooks.place != nullptr ? hooks.place() : Window_place{};
     AtkObject* parent = node->object.accessible_parent;
-    if (node->object.role == ATK_ROLE_FRAME) {
-        get_window_extents(place, x, y, width, height, coordinates);
-        return;
-    }
-    Vector2 corner{place.offset.x + node->area.x * place.scale,
-                   place.offset.y + node->area.y * place.scale};
-    if (coordinates == ATK_XY_SCREEN) {
-        corner = {place.window.x + corner.x, place.window.y + corner.y};
-    } else if (coordinates == ATK_XY_PARENT && parent != nullptr &&
-               parent->role != ATK_ROLE_FRAME) {
-        const Rectangle& outer = node_of(parent)->area;
-        corner = {(node->area.x - outer.x) * place.scale, (node->area.y - outer.y) * place.scale};
-    }
-    *x = static_cast<gint>(corner.x);
-    *y = static_cast<gint>(corner.y);
-    *width = static_cast<gint>(node->area.width * place.scale);
-    *height = static_cast<gint>(node->area.height * place.scale);
+    const Rectangle* outer =
+        parent != nullptr && parent->role != ATK_ROLE_FRAME ? &node_of(parent)->area : nullptr;
+    const Extents_from from = extents_from(coordinates);
+    const Extents extents = node->object.role == ATK_ROLE_FRAME
+                                ? window_extents(place, from)
+                                : node_extents(place, node->area, outer, from);
+    *x = extents.x;
+    *y = extents.y;
+    *width = extents.width;
+    *height = extents.height;
 }
 
 void init_component(gpointer iface, gpointer /*data*/) {
