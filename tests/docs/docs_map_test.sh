@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The README and docs/ point at what is there: every relative link and picture leads to a file of
-# the checkout, and docs/code.md's map of src/ names each file of src/ and nothing that is gone,
-# so that a file moved, added or removed shows up here until the map follows.
+# the checkout, docs/code.md's map of src/ names each file of src/ and nothing that is gone, and
+# docs/testing.md's map of tests/ names each folder of tests and nothing that is gone, so that a
+# file moved, added or removed shows up here until the map follows.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 
 readonly CODE_MAP="${ROOT}/docs/code.md"
+readonly TESTS_MAP="${ROOT}/docs/testing.md"
 
 # relative_links FILE: the targets of FILE's Markdown links and pictures that lead into the
 # checkout, each without its #anchor.
@@ -47,9 +49,24 @@ expect_code_map() {
   done < <(cd "${ROOT}" && find src -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 }
 
+# expect_tests_map: each folder of tests/ (and of its end-to-end tests) is in the tests' map,
+# and each path under tests/ that the map gives is there. The fuzzer's corpus is its data.
+expect_tests_map() {
+  local folder name
+  while read -r folder; do
+    grep -qF "\`${folder}/\`" "${TESTS_MAP}" \
+      || fail "docs/testing.md does not say what ${folder} holds"
+  done < <(cd "${ROOT}" && find tests -mindepth 1 -maxdepth 2 -type d \
+    ! -path tests/fuzz/corpus ! -name __pycache__ | sort)
+  while read -r name; do
+    [[ -e "${ROOT}/${name}" ]] || fail "docs/testing.md names ${name}, which is not there"
+  done < <(grep -oE "\`tests/[^\`]*\`" "${TESTS_MAP}" | tr -d '`' | sort -u)
+}
+
 main() {
   expect_links
   expect_code_map
+  expect_tests_map
 }
 
 main "$@"
