@@ -65,7 +65,7 @@ typed_command() {
 # die_without_root WHY PACKAGE...: says why root could not be had, the command to type as root
 # instead and what to run then; the script ends with status 1.
 die_without_root() {
-  printf '%s: error: %s, and installing needs root. Run this, which asks for root'"'"'s password\n' \
+  printf "%s: error: %s, and installing needs root. Run this, which asks for root's password\n" \
     "${SCRIPT_NAME}" "$1" >&2
   say "(or, logged in as root, what is inside the quotes):"
   shift

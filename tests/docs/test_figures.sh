@@ -9,13 +9,17 @@ source "$(dirname "$0")/../lib.sh"
 # How far a figure of the docs may be from the measured one, in per cent: the docs round.
 readonly TOLERANCE=3
 # The rows of the docs' tables that give measured figures: doc, the row's first cell, and the
-# record's names for the figures of each cell, in their order.
+# record's names for the figures of each cell, in their order (a line indented by two goes on
+# the line before).
 # shellcheck disable=SC2016 # backquotes of Markdown
-readonly ROWS='building.md|`scripts/play`: packages installed|play.packages play.fetch play.installed
+readonly ROWS='building.md|`scripts/play`: packages installed|play.packages play.fetch
+  play.installed
 building.md|`scripts/test`: packages installed|test.packages test.fetch test.installed
 packaging.md|the package: its size, installed|deb.size deb.installed
-packaging.md|installing it: packages, to fetch, installed|deb.alone.packages deb.alone.fetch deb.alone.installed
-packaging.md|with the recommended packages: packages, to fetch, installed|deb.recommends.packages deb.recommends.fetch deb.recommends.installed'
+packaging.md|installing it: packages, to fetch, installed|deb.alone.packages deb.alone.fetch
+  deb.alone.installed
+packaging.md|with the recommended packages: packages, to fetch, installed|deb.recommends.packages
+  deb.recommends.fetch deb.recommends.installed'
 
 # row_cells FILE LABEL: "RELEASE|CELL" for each cell of the table row whose first cell is LABEL,
 # each release named as the record names it ("Debian 12" is 12), after "@date DATE": the last
@@ -88,7 +92,7 @@ check() {
           || echo "${doc}: '${label}' on ${release}: ${figures[i]}, measured ${measured:-nothing}"
       done
     done < <(row_cells "${docs}/${doc}" "${label}" | grep -v '^@date ')
-  done <<<"${ROWS}"
+  done < <(sed -e ':a' -e 'N' -e '$!ba' -e 's/\n  / /g' <<<"${ROWS}")
 }
 
 main() {

@@ -21,7 +21,7 @@ installing_lines() {
 # Without root, the short command to type as root, how to become root, and what to run then:
 # sudo refused on a system of dnf, and no sudo at all on one of apt.
 without_root() {
-  local manager sudo mode left lacking typed why asked
+  local manager sudo mode left lacking typed why asked refusal
   local -a expected lacks
   # manager | sudo | mode | left out | what lacks | the command typed as root
   while IFS='|' read -r manager sudo mode left lacking typed; do
@@ -42,7 +42,8 @@ without_root() {
     expect_record "${asked}"
     mapfile -t expected < <(installing_lines "${mode}" "${manager}" "${left}" "${lacks[@]}")
     [[ -z "${asked}" ]] || expected+=("sudo: a password is required")
-    expected+=("provision: error: ${why}, and installing needs root. Run this, which asks for root's password"
+    refusal="provision: error: ${why}, and installing needs root."
+    expected+=("${refusal} Run this, which asks for root's password"
       "provision: (or, logged in as root, what is inside the quotes):"
       "  su -c '${typed}'" "provision: then run scripts/${mode} again")
     expect_output "${expected[@]}"
@@ -52,23 +53,38 @@ apt|none|play|cmake|CMake|apt-get update && apt-get install --no-install-recomme
 CASES
 }
 
-# What apt prints when it reaches no mirror: its update ends well all the same, an install fails.
-# shellcheck disable=SC2016 # the stand-in's own code, expanded when it runs
-readonly OFFLINE_APT='case "$*" in
-  *" update"*)
-    echo "W: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease  Temporary failure resolving '"'"'deb.debian.org'"'"'" >&2
-    echo "W: Failed to fetch http://deb.debian.org/debian/dists/bookworm-updates/InRelease  Temporary failure resolving '"'"'deb.debian.org'"'"'" >&2
-    echo "W: Failed to fetch http://security.debian.org/dists/bookworm-security/InRelease  Could not connect to security.debian.org:80" >&2
-    echo "W: Some index files failed to download. They have been ignored, or old ones used instead." >&2 ;;
-  *) echo "E: Unable to locate package xdotool" >&2; exit 100 ;;
-esac'
+# offline_apt: a stand-in for apt-get that reaches no mirror, as apt says so: its update ends
+# well all the same, an install fails. Its code goes to WORK/offline-apt; prints how to run it.
+offline_apt() {
+  local fetch="W: Failed to fetch http://deb.debian.org/debian/dists"
+  local resolve="Temporary failure resolving 'deb.debian.org'"
+  {
+    echo 'case "$*" in'
+    echo '  *" update"*) cat >&2 <<EOF'
+    echo "${fetch}/bookworm/InRelease  ${resolve}"
+    echo "${fetch}/bookworm-updates/InRelease  ${resolve}"
+    echo "W: Failed to fetch http://security.debian.org/dists/bookworm-security/InRelease " \
+      " Could not connect to security.debian.org:80"
+    echo "W: Some index files failed to download. They have been ignored, or old ones used" \
+      "instead."
+    echo 'EOF'
+    echo '  ;;'
+    echo '  *) echo "E: Unable to locate package xdotool" >&2; exit 100 ;;'
+    echo 'esac'
+  } >"${WORK}/offline-apt"
+  printf 'source %q' "${WORK}/offline-apt"
+}
 
-# The lines that say the archive could not be reached, from SCRIPT, then what to run again.
+# unreached_lines SCRIPT COMMAND: the lines that say the archive could not be reached, from
+# SCRIPT, then what to check and the command to run again.
 unreached_lines() {
   printf '%s\n' "$1: error: the package archive could not be reached:" \
     "  deb.debian.org: Temporary failure resolving 'deb.debian.org'" \
-    "  security.debian.org: Could not connect to security.debian.org:80" \
-    "$1: check this machine's network connection (and its proxy, if the network needs one) and the mirrors in /etc/apt/sources.list and /etc/apt/sources.list.d/, then run scripts/$2 again"
+    "  security.debian.org: Could not connect to security.debian.org:80"
+  printf '%s' "$1: check this machine's network connection (and its proxy, if the network needs" \
+    " one) and the mirrors in /etc/apt/sources.list and /etc/apt/sources.list.d/, then run" \
+    " scripts/$2 again"
+  echo
 }
 
 # Offline, the install of packages and the fetch of raylib's sources each say that the archive
@@ -77,21 +93,24 @@ archive_unreached() {
   local -a expected
   CASE="offline install"
   make_path apt xdotool
-  provision test ON_INSTALL="${OFFLINE_APT}" UNINSTALLED=xdotool
+  provision test ON_INSTALL="$(offline_apt)" UNINSTALLED=xdotool
   expect_status 1
-  mapfile -t expected < <(installing_lines test apt xdotool xdotool
+  mapfile -t expected < <(
+    installing_lines test apt xdotool xdotool
     echo "E: Unable to locate package xdotool"
-    unreached_lines provision test)
+    unreached_lines provision test
+  )
   expect_output "${expected[@]}"
 
   # raylib's sources come from the mirrors this machine's apt knows.
   [[ -n "$(debian_mirrors)" ]] || return 0
   CASE="offline fetch of raylib's sources"
   make_path apt
-  provision play ON_INSTALL="${OFFLINE_APT}" CMAKE_PREFIX_PATH="${WORK}/none"
+  provision play ON_INSTALL="$(offline_apt)" CMAKE_PREFIX_PATH="${WORK}/none"
   expect_status 1
   mapfile -t expected < <(
     echo "fetch-raylib-sources: fetching raylib's and GLFW's Debian source packages"
-    unreached_lines fetch-raylib-sources play)
+    unreached_lines fetch-raylib-sources play
+  )
   expect_output "${expected[@]}"
 }
