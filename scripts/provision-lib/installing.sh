@@ -143,8 +143,10 @@ install() {
   say "installing with ${MANAGER}, as root: ${packages[*]}"
   get_root "${packages[@]}"
   if [[ "${MANAGER}" == apt ]]; then
-    # apt ends well when it reached no archive at all; an install then fails for it.
-    run_installer "${AS_ROOT[@]}" apt-get -o "${APT_LOCK_WAIT}" update "$(apt_quiet)" || {
+    # apt ends well when it reached no archive at all; an install then fails for it. Its words
+    # are English here, for what it could not reach to be read.
+    run_installer "${AS_ROOT[@]}" env LC_ALL=C apt-get -o "${APT_LOCK_WAIT}" update \
+      "$(apt_quiet)" || {
       die_if_unreached "${INSTALLER_LOG}"
       die "apt-get update failed; install these packages by hand: ${packages[*]}"
     }

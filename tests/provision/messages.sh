@@ -54,12 +54,15 @@ CASES
 }
 
 # offline_apt: a stand-in for apt-get that reaches no mirror, as apt says so: its update ends
-# well all the same, an install fails. Its code goes to WORK/offline-apt; prints how to run it.
+# well all the same, an install fails. It speaks the user's German unless told otherwise. Its code
+# goes to WORK/offline-apt; prints how to run it.
+# shellcheck disable=SC2016 # the stand-in's own code, expanded when it runs
 offline_apt() {
   local fetch="W: Failed to fetch http://deb.debian.org/debian/dists"
   local resolve="Temporary failure resolving 'deb.debian.org'"
   {
-    echo 'case "$*" in'
+    echo 'case "${LC_ALL:-${LANG:-}}:$*" in'
+    echo '  de_*" update"*) echo "W: Fehlschlag beim Holen von http://deb.debian.org/" >&2 ;;'
     echo '  *" update"*) cat >&2 <<EOF'
     echo "${fetch}/bookworm/InRelease  ${resolve}"
     echo "${fetch}/bookworm-updates/InRelease  ${resolve}"
@@ -93,7 +96,7 @@ archive_unreached() {
   local -a expected
   CASE="offline install"
   make_path apt xdotool
-  provision test ON_INSTALL="$(offline_apt)" UNINSTALLED=xdotool
+  provision test ON_INSTALL="$(offline_apt)" UNINSTALLED=xdotool LANG=de_DE.UTF-8
   expect_status 1
   mapfile -t expected < <(
     installing_lines test apt xdotool xdotool
@@ -106,7 +109,7 @@ archive_unreached() {
   [[ -n "$(debian_mirrors)" ]] || return 0
   CASE="offline fetch of raylib's sources"
   make_path apt
-  provision play ON_INSTALL="$(offline_apt)" CMAKE_PREFIX_PATH="${WORK}/none"
+  provision play ON_INSTALL="$(offline_apt)" CMAKE_PREFIX_PATH="${WORK}/none" LANG=de_DE.UTF-8
   expect_status 1
   mapfile -t expected < <(
     echo "fetch-raylib-sources: fetching raylib's and GLFW's Debian source packages"
