@@ -6,7 +6,8 @@
 # parents, that are not there yet. They go to install_folders.txt with those an earlier install
 # made that are still there, since an install over an earlier one finds them made.
 set(QUORVEL_INSTALL_FOLDERS "${PROJECT_BINARY_DIR}/install_folders.txt")
-install(CODE "set(quorvel_folders_record \"${QUORVEL_INSTALL_FOLDERS}\")")
+# A bracket argument, so that the build folder's path is taken as it is, whatever it holds.
+install(CODE "set(quorvel_folders_record [==[${QUORVEL_INSTALL_FOLDERS}]==])")
 install(CODE [[
   set(quorvel_made)
   if(EXISTS "${quorvel_folders_record}")
