@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Installing what lacks, for scripts/provision: with apt, pacman, dnf or zypper, as root or
-# through sudo, saying what and why first. Sourced by scripts/provision, after table.sh.
+# through sudo, saying what and why first. Sourced by scripts/provision, after table.sh and
+# archive.sh.
 
 # apt waits this long for another apt or dpkg to finish rather than fail at once.
 readonly APT_LOCK_WAIT="DPkg::Lock::Timeout=600"
@@ -51,15 +52,37 @@ install_command() {
   esac
 }
 
-# get_root COMMAND...: AS_ROOT becomes what runs that command as root: nothing for root, or sudo
-# when sudo is allowed (it may ask for a password on a terminal; elsewhere it must not need one).
+# typed_command PACKAGE...: the short command that installs them, for a person to type as root.
+typed_command() {
+  case "${MANAGER}" in
+    apt) echo "apt-get update && apt-get install --no-install-recommends $*" ;;
+    pacman) echo "pacman -Syu --needed $*" ;;
+    dnf) echo "dnf install $*" ;;
+    zypper) echo "zypper install $*" ;;
+  esac
+}
+
+# die_without_root WHY PACKAGE...: says why root could not be had, the command to type as root
+# instead and what to run then; the script ends with status 1.
+die_without_root() {
+  printf "%s: error: %s, and installing needs root. Run this, which asks for root's password\n" \
+    "${SCRIPT_NAME}" "$1" >&2
+  say "(or, logged in as root, what is inside the quotes):"
+  shift
+  printf "  su -c '%s'\n" "$(typed_command "$@")" >&2
+  say "then run $(run_again) again"
+  exit 1
+}
+
+# get_root PACKAGE...: AS_ROOT becomes what runs the installer as root: nothing for root, or
+# sudo when sudo is allowed (it may ask for a password on a terminal; elsewhere it must not need
+# one).
 get_root() {
-  local hint="as root: $*"
   [[ "$(id -u)" != 0 ]] || return 0
-  have sudo || die "not root and no sudo: install these packages ${hint}"
+  have sudo || die_without_root "this user is not root and there is no sudo" "$@"
   local check=(sudo -n true)
   [[ ! -t 0 ]] || check=(sudo -v)
-  "${check[@]}" || die "sudo was refused: install these packages ${hint}"
+  "${check[@]}" || die_without_root "sudo was refused" "$@"
   AS_ROOT=(sudo)
 }
 
@@ -79,17 +102,21 @@ apt_quiet() {
 
 # run_installer COMMAND...: runs it without the lock, which a service that an install starts
 # would otherwise keep. On a terminal its own progress shows (what it fetches and installs, and
-# how much); elsewhere its output shows only when it fails.
+# how much); elsewhere its output shows only when it fails. Its output is kept in INSTALLER_LOG
+# all the same, for what it could not reach.
+INSTALLER_LOG=
 run_installer() {
+  make_scratch
+  INSTALLER_LOG="${SCRATCH}/installer.log"
+  touch "${INSTALLER_LOG}"
   if on_terminal; then
-    "$@" 9>&-
+    "$@" 9>&- 2>&1 | tee -a "${INSTALLER_LOG}" >&2
     return
   fi
-  local log status=0
-  log=$(mktemp)
-  "$@" >"${log}" 2>&1 9>&- || status=$?
-  [[ "${status}" == 0 ]] || cat "${log}" >&2
-  rm -f "${log}"
+  local status=0 before
+  before=$(wc -l <"${INSTALLER_LOG}")
+  "$@" >>"${INSTALLER_LOG}" 2>&1 9>&- || status=$?
+  [[ "${status}" == 0 ]] || tail -n +"$((before + 1))" "${INSTALLER_LOG}" >&2
   return "${status}"
 }
 
@@ -114,11 +141,18 @@ install() {
   say "the ${mode} mode needs what this machine lacks:"
   list_lacking "$@"
   say "installing with ${MANAGER}, as root: ${packages[*]}"
-  get_root "${command[@]}" "${packages[@]}"
+  get_root "${packages[@]}"
   if [[ "${MANAGER}" == apt ]]; then
-    run_installer "${AS_ROOT[@]}" apt-get -o "${APT_LOCK_WAIT}" update "$(apt_quiet)" \
-      || die "apt-get update failed; install these packages by hand: ${packages[*]}"
+    # apt ends well when it reached no archive at all; an install then fails for it. Its words
+    # are English here, for what it could not reach to be read.
+    run_installer "${AS_ROOT[@]}" env LC_ALL=C apt-get -o "${APT_LOCK_WAIT}" update \
+      "$(apt_quiet)" || {
+      die_if_unreached "${INSTALLER_LOG}"
+      die "apt-get update failed; install these packages by hand: ${packages[*]}"
+    }
   fi
-  run_installer "${AS_ROOT[@]}" "${command[@]}" "${packages[@]}" \
-    || die "${MANAGER} could not install: ${packages[*]}"
+  run_installer "${AS_ROOT[@]}" "${command[@]}" "${packages[@]}" || {
+    die_if_unreached "${INSTALLER_LOG}"
+    die "${MANAGER} could not install: ${packages[*]}"
+  }
 }

@@ -20,6 +20,8 @@ RC=       # and its status, once it ended
 
 # shellcheck source=stand_ins.sh
 source "$(dirname "$0")/stand_ins.sh"
+# shellcheck source=messages.sh
+source "$(dirname "$0")/messages.sh"
 # shellcheck source=builds.sh
 source "$(dirname "$0")/builds.sh"
 
@@ -95,21 +97,6 @@ zypper|wayland-scanner|cmake||
 CASES
 }
 
-# Before sudo may ask for a password, provisioning says what it installs and why.
-sudo_refused() {
-  CASE="sudo refused"
-  make_path dnf xdotool cmake
-  not_root
-  provision test SUDO=refuse
-  expect_status 1
-  local refused="provision: error: sudo was refused: install these packages as root:"
-  printf '%s\n' "provision: the test mode needs what this machine lacks:" "  CMake" "  xdotool" \
-    "provision: installing with dnf, as root: cmake xdotool" "sudo: a password is required" \
-    "${refused} dnf install -y cmake xdotool" | cmp -s - "${WORK}/out" \
-    || fail "${CASE}: expected what is installed and why, then the refusal naming every package"
-  expect_record "sudo -n true"
-}
-
 no_package_manager() {
   CASE="no package manager"
   make_path none xdotool cmake
@@ -174,7 +161,8 @@ main() {
 
   everything_there
   one_thing_missing
-  sudo_refused
+  without_root
+  archive_unreached
   no_package_manager
   lock
   repair
