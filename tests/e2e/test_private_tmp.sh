@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# In a /tmp of its own (a mount namespace with a tmpfs there, as a Debian root, a container or a
+# service's private /tmp has), beside an X server of the host's on the display that the window
+# failures test tries first, that test passes and the host's server sees no client: the test
+# finds a free display by the abstract sockets too, which the namespace shares with the host.
+source "$(dirname "$0")/lib.sh" "$1"
+# shellcheck source=../../scripts/display-lib.sh
+source "${ROOT}/scripts/display-lib.sh"
+
+HOST_DISPLAY=
+HOST_PID=
+
+host_server_up() {
+  x_display_held_by "${HOST_PID}" "${HOST_DISPLAY}"
+}
+
+# start_host_server: a server of the host's that takes any local client (no cookie), and says
+# so for each (-audit 2).
+start_host_server() {
+  HOST_DISPLAY=$(free_x_display 900)
+  Xvfb ":${HOST_DISPLAY}" -nolisten tcp -audit 2 >"${SCRATCH}/host-server.log" 2>&1 &
+  HOST_PID=$!
+  at_exit stop_process "${HOST_PID}"
+  wait_for "the host's X server on :${HOST_DISPLAY}" host_server_up
+}
+
+# private_tmp COMMAND...: becomes COMMAND in a mount namespace of its own with an empty tmpfs on
+# /tmp (as root; else as root of a user namespace of its own, where the kernel allows one), in a
+# process group of its own led by this process.
+private_tmp() {
+  local enter=(unshare -m)
+  [[ "$(id -u)" == 0 ]] || enter=(unshare -rm)
+  exec setsid "${enter[@]}" bash -c \
+    'mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix && exec "$@"' \
+    private-tmp "$@"
+}
+
+# host_reached: the host's server has had a client.
+host_reached() {
+  grep -q ' connected from ' "${SCRATCH}/host-server.log"
+}
+
+main() {
+  (private_tmp true) 2>/dev/null || skip "no mount namespace of its own here (unshare -m)"
+  start_host_server
+  # Its process group ends with the test: a game that reached the host's server would wait there
+  # at its menu.
+  private_tmp env FIRST_ABSENT_DISPLAY="${HOST_DISPLAY}" \
+    bash "${E2E_DIR}/test_window_failures.sh" "${GAME}" >"${WORK}/inner.log" 2>&1 &
+  local inner=$! status=0
+  at_exit stop_group "${inner}"
+  while kill -0 "${inner}" 2>/dev/null && ! host_reached; do
+    sleep 0.05
+  done
+  if host_reached; then
+    cat "${SCRATCH}/host-server.log" >&2
+    fail "a client reached the host's server on :${HOST_DISPLAY} (above)" "${WORK}/inner.log"
+  fi
+  wait "${inner}" || status=$?
+  [[ "${status}" == 0 ]] \
+    || fail "the window failures test in a private /tmp: status ${status}" "${WORK}/inner.log"
+  echo "private tmp: ok"
+}
+
+main "$@"
