@@ -41,7 +41,10 @@ host_reached() {
 }
 
 main() {
-  (private_tmp true) 2>/dev/null || skip "no mount namespace of its own here (unshare -m)"
+  # Refused in a chroot, whose / is no mount point to make private, and to a user where the
+  # kernel gives no user namespace.
+  local refusal
+  refusal=$( (private_tmp true) 2>&1) || skip "no mount namespace of its own here: ${refusal}"
   start_host_server
   # Its process group ends with the test: a game that reached the host's server would wait there
   # at its menu.
