@@ -3,12 +3,16 @@
 # service's private /tmp has), beside an X server of the host's on the display that the window
 # failures test tries first, that test passes and the host's server sees no client: the test
 # finds a free display by the abstract sockets too, which the namespace shares with the host.
+# Where no mount namespace can be had (in a chroot, such as the matrix's roots), the host's
+# server is one whose socket and lock file are then removed from /tmp: it answers on its abstract
+# socket alone, as a server outside the root looks from inside it.
 source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=../../scripts/display-lib.sh
 source "${ROOT}/scripts/display-lib.sh"
 
 HOST_DISPLAY=
 HOST_PID=
+SHARED_TMP= # set where the test runs in this /tmp, the host server's files hidden
 
 host_server_up() {
   x_display_held_by "${HOST_PID}" "${HOST_DISPLAY}"
@@ -28,6 +32,7 @@ start_host_server() {
 # /tmp (as root; else as root of a user namespace of its own, where the kernel allows one), in a
 # process group of its own led by this process.
 private_tmp() {
+  [[ -z "${SHARED_TMP}" ]] || exec setsid "$@"
   local enter=(unshare -m)
   [[ "$(id -u)" == 0 ]] || enter=(unshare -rm)
   exec setsid "${enter[@]}" bash -c \
@@ -43,9 +48,10 @@ host_reached() {
 main() {
   # Refused in a chroot, whose / is no mount point to make private, and to a user where the
   # kernel gives no user namespace.
-  local refusal
-  refusal=$( (private_tmp true) 2>&1) || skip "no mount namespace of its own here: ${refusal}"
+  (private_tmp true) 2>/dev/null || SHARED_TMP=1
   start_host_server
+  [[ -z "${SHARED_TMP}" ]] \
+    || rm -f "/tmp/.X11-unix/X${HOST_DISPLAY}" "/tmp/.X${HOST_DISPLAY}-lock"
   # Its process group ends with the test: a game that reached the host's server would wait there
   # at its menu.
   private_tmp env FIRST_ABSENT_DISPLAY="${HOST_DISPLAY}" \
