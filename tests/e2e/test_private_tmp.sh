@@ -18,14 +18,29 @@ host_server_up() {
   x_display_held_by "${HOST_PID}" "${HOST_DISPLAY}"
 }
 
+stop_host_server() {
+  [[ -z "${HOST_PID}" ]] || stop_process "${HOST_PID}"
+}
+
 # start_host_server: a server of the host's that takes any local client (no cookie), and says
-# so for each (-audit 2).
+# so for each (-audit 2), on the first free display from 950 on: not where the window failures
+# test, running meanwhile, looks from 900 on for a free one. Another copy of this test may take
+# the same number first: the next is tried then.
 start_host_server() {
-  HOST_DISPLAY=$(free_x_display 900)
-  Xvfb ":${HOST_DISPLAY}" -nolisten tcp -audit 2 >"${SCRATCH}/host-server.log" 2>&1 &
-  HOST_PID=$!
-  at_exit stop_process "${HOST_PID}"
-  wait_for "the host's X server on :${HOST_DISPLAY}" host_server_up
+  local from=950 deadline=$((SECONDS + WAIT_LIMIT))
+  # The last one started, which alone may still run.
+  at_exit stop_host_server
+  while [[ "${SECONDS}" -lt "${deadline}" ]]; do
+    HOST_DISPLAY=$(free_x_display "${from}")
+    Xvfb ":${HOST_DISPLAY}" -nolisten tcp -audit 2 >"${SCRATCH}/host-server.log" 2>&1 &
+    HOST_PID=$!
+    while kill -0 "${HOST_PID}" 2>/dev/null; do
+      host_server_up && return 0
+      sleep 0.05
+    done
+    from=$((HOST_DISPLAY + 1))
+  done
+  fail "no host's X server started from :950 on" "${SCRATCH}/host-server.log"
 }
 
 # private_tmp COMMAND...: becomes COMMAND in a mount namespace of its own with an empty tmpfs on
