@@ -1,6 +1,6 @@
-# cpack's description of the Debian package and of the tarball of the same tree, and the
-# changelog Debian wants in every package. Both packages hold exactly what cmake --install
-# installs; scripts/package configures a Release build with prefix /usr and the game in /usr/games.
+# cpack's description of the Debian package, and the changelog Debian wants in every package. The
+# package holds exactly what cmake --install installs (scripts/package configures a Release build
+# with prefix /usr and the game in /usr/games, and makes the tarball of the package's tree).
 set(QUORVEL_MAINTAINER "Combat Quorvel developers <maintainers@users.noreply.c-seed-6ceae1cc.example>")
 
 # The changelog's date honours SOURCE_DATE_EPOCH, which scripts/package sets to the last commit's,
@@ -12,7 +12,7 @@ file(WRITE "${PROJECT_BINARY_DIR}/changelog"
      " -- ${QUORVEL_MAINTAINER}  ${QUORVEL_CHANGELOG_DATE}\n")
 quorvel_install_gzipped("${PROJECT_BINARY_DIR}/changelog" ${QUORVEL_DOCDIR})
 
-set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${QUORVEL_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${QUORVEL_MAINTAINER})
@@ -68,14 +68,5 @@ if(CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 else()
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core")
 endif()
-
-# The tarball: the Debian package's tree, /usr included, in one folder named after it.
-execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE QUORVEL_ARCH
-                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT QUORVEL_ARCH)
-  set(QUORVEL_ARCH ${CMAKE_SYSTEM_PROCESSOR})
-endif()
-set(CPACK_PACKAGE_FILE_NAME "${QUORVEL_PACKAGE}_${PROJECT_VERSION}_${QUORVEL_ARCH}")
-set(CPACK_SET_DESTDIR ON)
 
 include(CPack)

@@ -1,5 +1,5 @@
 # What the shell tests share beyond the scripts' own library: failing with what explains the
-# failure, skipping, and the guard of the tests that may install packages.
+# failure, skipping, the guard of the tests that may install packages, and a copy of the checkout.
 # Sourced: source "$(dirname "$0")/../lib.sh"
 # shellcheck shell=bash
 
@@ -54,4 +54,22 @@ skip() {
 only_if_may_install() {
   [[ "${QUORVEL_MAY_INSTALL:-}" == 1 ]] \
     || skip "it may install packages (QUORVEL_MAY_INSTALL=1 runs it)"
+}
+
+# copy_checkout FROM TO: the checkout's files, as a clone made under the current umask has them
+# (changes not yet committed included), and the raylib that provisioning built, when there is
+# one. git gives a clone's files 0666 or, executable, 0777, and its folders 0777, less the umask.
+copy_checkout() {
+  local from=$1 to=$2 mask
+  mkdir -p "${to}"
+  git -C "${from}" ls-files -z --cached --others --exclude-standard \
+    | (cd "${from}" && xargs -0 cp --parents -t "${to}")
+  mask=$(umask)
+  find "${to}" -type d -exec chmod "$(printf '%o' $((0777 & ~mask)))" {} +
+  find "${to}" -type f -perm /111 -exec chmod "$(printf '%o' $((0777 & ~mask)))" {} +
+  find "${to}" -type f ! -perm /111 -exec chmod "$(printf '%o' $((0666 & ~mask)))" {} +
+  if [[ -f "${from}/.deps/prefix/.built" ]]; then
+    mkdir -p "${to}/.deps"
+    cp -a "${from}/.deps/prefix" "${to}/.deps/"
+  fi
 }

@@ -7,19 +7,6 @@ set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 
-# copy_checkout FROM TO: the checkout's files, as a clone has them (changes not yet committed
-# included), and the raylib that provisioning built, when there is one.
-copy_checkout() {
-  local from=$1 to=$2
-  mkdir -p "${to}"
-  git -C "${from}" ls-files -z --cached --others --exclude-standard \
-    | (cd "${from}" && xargs -0 cp --parents -t "${to}")
-  if [[ -f "${from}/.deps/prefix/.built" ]]; then
-    mkdir -p "${to}/.deps"
-    cp -a "${from}/.deps/prefix" "${to}/.deps/"
-  fi
-}
-
 main() {
   [[ $# == 1 ]] || usage_error "one work folder"
   local out=$1 checkout build

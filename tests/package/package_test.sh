@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # scripts/package makes a Debian package with the right fields and files, lintian finds no error
 # in it, the tarball holds the same tree, and the game unpacked from the package shows its menu
-# and quits. It may install packages on this machine: only when asked to (the test command asks).
-# Usage: package_test.sh BUILD_FOLDER   (where scripts/package builds)
+# and quits. Made from two copies of the checkout, one under umask 0002 (a login's on Debian 13)
+# and one under 0022, the packages and tarballs are the same to the byte. It may install packages
+# on this machine: only when asked to (the test command asks).
+# Usage: package_test.sh WORK_FOLDER   (where the copies are made and packaged)
 set -euo pipefail
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -235,16 +237,53 @@ expect_tarball() {
     || fail "tarball's top level: $(ls "${unpacked}")"
   listing "${top}" | diff -u "${SCRATCH}/deb.list" - \
     || fail "tarball's tree differs from the package's"
+  # Owned by root, as the package's files are, whoever made them.
+  if tar -tvzf "$1" | awk '$2 != "root/root"' | grep .; then
+    fail "tarball has files of another owner than root (above)"
+  fi
+  if dpkg-deb -c "${DEB}" | awk '$2 != "root/root"' | grep .; then
+    fail "package has files of another owner than root (above)"
+  fi
   diff -r "${UNPACKED}" "${top}" || fail "tarball's files differ from the package's"
+}
+
+# package_copy MASK WORK: a copy of the checkout made under that umask in WORK/umask-MASK, packaged
+# into its own build folder (build-package) under the same umask; scripts/package's output in
+# WORK/umask-MASK.log.
+package_copy() {
+  local mask=$1 copy="$2/umask-$1"
+  rm -rf "${copy}"
+  (umask "${mask}" && copy_checkout "${ROOT}" "${copy}" && "${copy}/scripts/package") \
+    >"${copy}.log" 2>&1 || fail "scripts/package under umask ${mask}" "${copy}.log"
+}
+
+# expect_same_packages A B: the two build folders hold the same package and tarball, byte for
+# byte; else the first listing that differs.
+expect_same_packages() {
+  local file
+  for file in "${DEB}" "${DEB%.deb}.tar.gz"; do
+    file=$(basename "${file}")
+    cmp -s "$1/${file}" "$2/${file}" && continue
+    if [[ "${file}" == *.deb ]]; then
+      diff -u <(dpkg-deb -c "$1/${file}") <(dpkg-deb -c "$2/${file}") || true
+    else
+      diff -u <(tar -tvzf "$1/${file}") <(tar -tvzf "$2/${file}") || true
+    fi
+    fail "${file} differs between umask 0002 and 0022 (listings above, if they differ)"
+  done
 }
 
 main() {
   only_if_may_install
-  [[ $# == 1 ]] || usage_error "one build folder"
-  local dir=$1 log
+  [[ $# == 1 ]] || usage_error "one work folder"
+  local work=$1 dir log
   make_scratch
-  log="${SCRATCH}/package.log"
-  "${ROOT}/scripts/package" "${dir}" >"${log}" 2>&1 || fail "scripts/package" "${log}"
+  mkdir -p "${work}"
+  package_copy 0002 "${work}"
+  package_copy 0022 "${work}"
+  # The checks below read the package of 0002, whose folders a umask would make group-writable.
+  dir="${work}/umask-0002/build-package"
+  log="${work}/umask-0002.log"
   # lintian finds nothing, but where AppStream 1.0 fails the metadata for its missing homepage
   # (Debian 13 on): then lintian's one warning says its AppStream check failed, and
   # expect_desktop_files makes sure that it failed for that reason alone.
@@ -267,6 +306,7 @@ main() {
   for f in "${DEB}" "${dir}/${name}.tar.gz"; do
     grep -qxF "package: wrote ${f}" "${log}" || fail "scripts/package did not say it wrote ${f}"
   done
+  expect_same_packages "${dir}" "${work}/umask-0022/build-package"
 
   expect_fields
   UNPACKED="${SCRATCH}/deb"

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The provisioning test's cases of what a newcomer reads when provisioning cannot go on: no root
 # to install with, and an archive that cannot be reached. Each compares the whole output. Sourced
-# by test_provision.sh, after stand_ins.sh.
+# by provision_test.sh, after stand_ins.sh.
 
 # expect_output LINE...: provisioning said exactly these lines.
 expect_output() {

@@ -6,6 +6,8 @@
 source "$(dirname "$0")/../lib.sh" "$1"
 # shellcheck source=../server_gone.sh
 source "$(dirname "$0")/../server_gone.sh"
+# shellcheck source=../../../scripts/display-lib.sh
+source "${ROOT}/scripts/display-lib.sh"
 
 SERVER_PID=
 
@@ -23,6 +25,8 @@ start_server() {
   at_exit stop_process "${SERVER_PID}"
   wait_for "the game's X server started" server_started
   DISPLAY=":$(head -n 1 "${WORK}/display")"
+  x_display_held_by "${SERVER_PID}" "${DISPLAY#:}" \
+    || fail "the game's display ${DISPLAY} answers for another server"
   export DISPLAY
 }
 
