@@ -14,9 +14,9 @@
 #include "platform/window/event_source.h"
 #include "platform/window/icon.h"
 #include "platform/window/layout_view.h"
-#include "platform/window/terminal_window.h"
-#include "platform/window/window.h"
-#include "platform/window/window_size.h"
+#include "platform/window/open_window.h"
+#include "platform/window/x11/terminal_window.h"
+#include "platform/window/x11/window_size.h"
 
 namespace {
 

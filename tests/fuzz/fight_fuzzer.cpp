@@ -14,7 +14,7 @@
 #include "console_feed.h"
 #include "ennemy.h"
 #include "main.h"
-#include "platform/window/window.h"
+#include "platform/window/open_window.h"
 #include "player.h"
 #include "raylib.h"
 #include "spells.h"

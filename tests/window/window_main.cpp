@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main.h"
-#include "platform/window/window.h"
+#include "platform/window/open_window.h"
 #include "raylib.h"
 
 int main(int argc, char** argv) {

@@ -5,9 +5,9 @@
 #include <poll.h>
 #include <vector>
 
-#include "platform/window/accessibility.h"
+#include "platform/window/accessibility/accessibility.h"
 
-#include "platform/window/x11_display.h"
+#include "platform/window/x11/x11_display.h"
 
 Event_source pick_event_source(const char* title) {
     Event_source source = raylib_source();

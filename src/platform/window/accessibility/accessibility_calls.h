@@ -6,7 +6,7 @@
 // accessibility.h to it. The module and the game come from one build: the table's layout needs no
 // version of its own.
 
-#include "platform/window/accessibility.h"
+#include "platform/window/accessibility/accessibility.h"
 
 // The module's file name, and the one function it exports.
 #define QUORVEL_ACCESSIBILITY_MODULE "combat_quorvel_accessibility.so"

@@ -1,7 +1,7 @@
 // The accessibility bus's share of the game's one sleep: GLib's main context, where the bridge
 // talks D-Bus, prepared and asked for its descriptors and its limit before the poll, then checked
 // and dispatched after it. The game's thread owns the context: nothing else iterates it.
-#include "platform/window/accessibility.h"
+#include "platform/window/accessibility/accessibility.h"
 
 #include <glib.h>
 #include <vector>

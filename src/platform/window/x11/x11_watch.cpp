@@ -1,6 +1,6 @@
 // The game's own X connection: its window found by pid and title, its exposures, presses and end
 // seen.
-#include "platform/window/x11_watch.h"
+#include "platform/window/x11/x11_watch.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +12,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include "platform/window/x11_display.h"
+#include "platform/window/x11/x11_display.h"
 
 struct X11_watch {
     Display* display = nullptr;

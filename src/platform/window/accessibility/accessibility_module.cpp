@@ -1,6 +1,6 @@
 // The accessibility module's one export: its calls, for the game's loader. Everything else in the
 // module is hidden, so that its calls bind to its own code whatever the game exports.
-#include "platform/window/accessibility_calls.h"
+#include "platform/window/accessibility/accessibility_calls.h"
 
 namespace {
 

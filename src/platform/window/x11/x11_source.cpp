@@ -3,8 +3,8 @@
 // its GL context.
 #include "platform/window/event_source.h"
 
-#include "platform/window/x11_display.h"
-#include "platform/window/x11_watch.h"
+#include "platform/window/x11/x11_display.h"
+#include "platform/window/x11/x11_watch.h"
 
 namespace {
 

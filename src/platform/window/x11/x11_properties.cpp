@@ -1,5 +1,5 @@
 // A window's properties of 32-bit values.
-#include "platform/window/x11_properties.h"
+#include "platform/window/x11/x11_properties.h"
 
 #include <X11/Xatom.h>
 

@@ -1,5 +1,5 @@
 // Xlib's answers about a connection: whether the server takes one, its descriptor, its queue.
-#include "platform/window/x11_display.h"
+#include "platform/window/x11/x11_display.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +12,7 @@
 #include <X11/Xresource.h>
 
 #include "platform/window/stderr_capture.h"
-#include "platform/window/x11_properties.h"
+#include "platform/window/x11/x11_properties.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/window/accessibility_calls.h"
+#include "platform/window/accessibility/accessibility_calls.h"
 
 namespace {
 

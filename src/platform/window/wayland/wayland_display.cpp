@@ -1,5 +1,5 @@
 // libwayland-client's calls for a sleep on the display, looked up where GLFW loaded them.
-#include "platform/window/wayland_display.h"
+#include "platform/window/wayland/wayland_display.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The look-up of GLFW's calls: at link time, or at run time in the process's own libraries.
-#include "platform/window/glfw_calls.h"
+#include "platform/window/glfw/glfw_calls.h"
 
 #include <dlfcn.h>
 

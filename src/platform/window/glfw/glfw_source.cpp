@@ -4,10 +4,10 @@
 // window destroyed by another client.
 #include "platform/window/event_source.h"
 
-#include "platform/window/glfw_calls.h"
-#include "platform/window/wayland_display.h"
-#include "platform/window/x11_display.h"
-#include "platform/window/x11_watch.h"
+#include "platform/window/glfw/glfw_calls.h"
+#include "platform/window/wayland/wayland_display.h"
+#include "platform/window/x11/x11_display.h"
+#include "platform/window/x11/x11_watch.h"
 
 namespace {
 

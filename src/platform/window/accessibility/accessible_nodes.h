@@ -6,7 +6,7 @@
 
 #include <atk/atk.h>
 
-#include "platform/window/accessibility.h"
+#include "platform/window/accessibility/accessibility.h"
 
 enum class Node_kind { plain, button, bar };
 

@@ -1,5 +1,5 @@
 // The nodes a reader sees: an AtkObject with an area, and buttons and bars built on it.
-#include "platform/window/accessible_nodes.h"
+#include "platform/window/accessibility/accessible_nodes.h"
 
 namespace {
 

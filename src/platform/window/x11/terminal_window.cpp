@@ -1,12 +1,12 @@
 // The terminal's window found, the game's window placed beside it, each activated in turn.
-#include "platform/window/terminal_window.h"
+#include "platform/window/x11/terminal_window.h"
 
 #include <unistd.h>
 
 #include "platform/window/placement.h"
-#include "platform/window/wayland_display.h"
-#include "platform/window/x11_display.h"
-#include "platform/window/x11_terminal.h"
+#include "platform/window/wayland/wayland_display.h"
+#include "platform/window/x11/x11_display.h"
+#include "platform/window/x11/x11_terminal.h"
 #include "raylib.h"
 
 namespace {

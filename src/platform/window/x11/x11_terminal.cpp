@@ -1,5 +1,5 @@
 // The terminal's window found by the processes above the game, and windows activated.
-#include "platform/window/x11_terminal.h"
+#include "platform/window/x11/x11_terminal.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,8 +13,8 @@
 #include <X11/Xlib.h>
 
 #include "platform/window/stderr_capture.h"
-#include "platform/window/x11_display.h"
-#include "platform/window/x11_properties.h"
+#include "platform/window/x11/x11_display.h"
+#include "platform/window/x11/x11_properties.h"
 
 namespace {
 

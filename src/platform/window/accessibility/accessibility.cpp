@@ -1,11 +1,11 @@
 // The game on the accessibility bus: ATK's root, the bridge to AT-SPI, and the tree of what the
 // window shows.
-#include "platform/window/accessibility.h"
+#include "platform/window/accessibility/accessibility.h"
 
 #include <atk-bridge.h>
 #include <deque>
 
-#include "platform/window/accessible_nodes.h"
+#include "platform/window/accessibility/accessible_nodes.h"
 
 namespace {
 

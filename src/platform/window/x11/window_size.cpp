@@ -1,11 +1,11 @@
 // Full screen, and the window kept on the screen.
-#include "platform/window/window_size.h"
+#include "platform/window/x11/window_size.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/window/glfw_calls.h"
-#include "platform/window/x11_display.h"
+#include "platform/window/glfw/glfw_calls.h"
+#include "platform/window/x11/x11_display.h"
 #include "raylib.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // raylib's log handler, and a window opened with one clear line when it cannot be.
-#include "platform/window/window.h"
+#include "platform/window/open_window.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/window/stderr_capture.h"
-#include "platform/window/x11_display.h"
+#include "platform/window/x11/x11_display.h"
 #include "raylib.h"
 
 namespace {
