@@ -181,8 +181,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         SetConfigFlags(FLAG_WINDOW_HIGHDPI);
     }
     SetConfigFlags(FLAG_WINDOW_RESIZABLE);
-    desktop.terminal = note_window_at_start();
-    choose_window_system();
+    desktop.terminal = note_window_at_start(choose_window_system());
     if (!open_window(width, height, title)) {
         return 1;
     }

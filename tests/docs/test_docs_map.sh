@@ -47,9 +47,34 @@ expect_code_map() {
   done < <(cd "${ROOT}" && find src -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 }
 
+# included_by FILE: the files of src/ that FILE includes, as the includes name them.
+included_by() {
+  sed -n 's/^#include "\(.*\)"$/\1/p' "$1"
+}
+
+# expect_includes_point_one_way: what the map says of src/platform/'s includes holds: no game
+# module included there; a window system's folder includes no other system's; in window/ itself,
+# only the choice of event source reaches into a system's folder.
+expect_includes_point_one_way() {
+  local file included room
+  while read -r file; do
+    room=${file#src/platform/window/}
+    room=${room%%/*}
+    while read -r included; do
+      [[ "${included}" == platform/* || "${included}" == raylib.h || "${included}" == rules_text.h ]] \
+        || fail "${file} includes the game's ${included}"
+      [[ "${file}" == src/platform/window/* && "${included}" == platform/window/*/* ]] || continue
+      [[ "${included}" == "platform/window/${room}/"* ]] && continue
+      [[ "${file}" == src/platform/window/event_source.cpp ]] \
+        || fail "${file} includes ${included}, of another window system"
+    done < <(included_by "${ROOT}/${file}")
+  done < <(cd "${ROOT}" && find src/platform -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+}
+
 main() {
   expect_links
   expect_code_map
+  expect_includes_point_one_way
 }
 
 main "$@"

@@ -6,13 +6,48 @@
 #include <vector>
 
 #include "platform/window/accessibility/accessibility.h"
-
+#include "platform/window/glfw/glfw_calls.h"
+#include "platform/window/glfw/glfw_full_screen.h"
+#include "platform/window/wayland/wayland_display.h"
 #include "platform/window/x11/x11_display.h"
+
+// Without a Wayland display that libwayland can find, GLFW would still try Wayland first, and
+// libwayland prints an error of its own where no runtime folder is set (an X11 session reached by
+// su or ssh, WAYLAND_DISPLAY kept): the game is an X11 client there, and says why X11 fails when
+// it does.
+bool choose_window_system() {
+    if (wayland_display_named()) {
+        return false;
+    }
+    const Glfw_calls glfw = raylibs_glfw();
+    // glfwGetPlatform marks a GLFW that knows the hint (3.4).
+    if (glfw.glfwGetPlatform != nullptr && glfw.glfwInitHint != nullptr) {
+        glfw.glfwInitHint(GLFW_PLATFORM, GLFW_PLATFORM_X11);
+    }
+    return true;
+}
+
+bool window_system_refused(std::string& reason) {
+    return !x11_display_reachable(reason);
+}
+
+void toggle_full_screen(const char* title, bool on_x11) {
+    if (on_x11) {
+        x11_toggle_full_screen(title);
+        return;
+    }
+    toggle_glfw_full_screen();
+}
 
 Event_source pick_event_source(const char* title) {
     Event_source source = raylib_source();
-    if (!connect_glfw_source(source, title)) {
-        connect_x11_source(source, title);
+    Glfw_connection glfw;
+    if (!connect_glfw_source(source, glfw)) {
+        connect_x11_source(source, title, nullptr);
+    } else if (glfw.x11_display != nullptr) {
+        connect_x11_source(source, title, glfw.x11_display);
+    } else if (glfw.wayland_display != nullptr && wayland_reachable()) {
+        connect_wayland_display(source, glfw.wayland_display);
     }
     return source;
 }
@@ -60,13 +95,6 @@ bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console) {
     const int ready = poll(polled.data(), polled.size(), sooner(limit_ms, bus.limit_ms));
     end_bus_sleep(bus, polled.data() + bus_first);
     return ready > 0 && with_console && polled[0].revents != 0;
-}
-
-bool sleep_on_x11(void* display, const std::array<int, 2>& fds, pollfd console) {
-    if (x11_events_held(display) > 0) {
-        return false;
-    }
-    return sleep_on(fds, -1, console);
 }
 
 bool nothing_to_take() {

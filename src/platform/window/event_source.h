@@ -6,6 +6,7 @@
 
 #include <array>
 #include <poll.h>
+#include <string>
 
 #include "raylib.h"
 
@@ -40,12 +41,33 @@ Event_source pick_event_source(const char* title);
 // opens.
 bool raylib_may_scale_window();
 
-// Before the window opens: GLFW is to run on X11 unless a Wayland display is named.
-void choose_window_system();
+// Before the window opens: GLFW is to run on X11 unless a Wayland display is named. True when
+// the game is to be an X11 client.
+bool choose_window_system();
 
-// The three sources; each connect_ gives false when the window cannot be reached its way.
-bool connect_glfw_source(Event_source& source, const char* title);
-bool connect_x11_source(Event_source& source, const char* title);
+// Why the window system refused the game's window, where it says more than GLFW: false when it
+// takes a connection.
+bool window_system_refused(std::string& reason);
+
+// Toggles full screen: on X11 through the window manager (the window's size before comes back),
+// on Wayland through the toplevel (GLFW's full screen on its output).
+void toggle_full_screen(const char* title, bool on_x11);
+
+// The connection GLFW has to its window system, as its hooks find it.
+struct Glfw_connection {
+    bool on_wayland = false;
+    void* x11_display = nullptr;     // Xlib's Display, null when GLFW has none
+    void* wayland_display = nullptr; // on Wayland, the wl_display
+};
+
+// The sources; each connect_ gives false when the window cannot be reached its way. GLFW's
+// hooks see the window's presses, close requests and exposures; the wait on its connection, and
+// the window's end, are the system's: X11's (the game's own connection beside GLFW's) or
+// Wayland's.
+bool connect_glfw_source(Event_source& source, Glfw_connection& connection);
+// With no GLFW display, in GLFW's place: the presses and exposures too.
+bool connect_x11_source(Event_source& source, const char* title, void* glfws_display);
+void connect_wayland_display(Event_source& source, void* wayland_display);
 // raylib alone: what a source sees before the window opens, and where nothing else is reached.
 Event_source raylib_source();
 
@@ -67,11 +89,6 @@ bool take_flag(bool& flag);
 // The sleep of every source: until one of `fds` (those >= 0) is readable, or the console is
 // ready, or `limit_ms` has passed (-1: no limit). True when the console is ready.
 bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console);
-
-// sleep_on with no limit on an Xlib connection (fds[0]) whose events were all taken just before:
-// one that Xlib read meanwhile, as it does whenever it writes, ends the wait at once, as GLFW's
-// own wait does, since no wait on the descriptor would see it.
-bool sleep_on_x11(void* display, const std::array<int, 2>& fds, pollfd console);
 
 // Presses as raylib sees them, once a frame: a press released within the same frame is lost.
 bool raylib_press_pending();

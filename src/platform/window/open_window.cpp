@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/event_source.h"
 #include "platform/window/stderr_capture.h"
-#include "platform/window/x11/x11_display.h"
 #include "raylib.h"
 
 namespace {
@@ -56,7 +56,7 @@ void log_to_stderr(int level, const char* format, va_list args) {
 // The X server's own answer says more than GLFW's "failed to open display".
 std::string why_no_window(const std::string& said) {
     std::string reason;
-    if (!x11_display_reachable(reason)) {
+    if (window_system_refused(reason)) {
         return reason;
     }
     return !held.glfw_reason.empty() ? held.glfw_reason

@@ -1,18 +1,11 @@
 // Events from raylib's GLFW itself, where the game can reach it: hooks chained in front of
-// raylib's handlers see every press, close request, exposure and change of scale, and the wait
-// sleeps on GLFW's own connection, X11 or Wayland; on X11 the game's own connection sees the
-// window destroyed by another client.
+// raylib's handlers see every press, close request, exposure and change of scale. The wait on
+// GLFW's own connection, X11 or Wayland, is that system's.
 #include "platform/window/event_source.h"
 
 #include "platform/window/glfw/glfw_calls.h"
-#include "platform/window/wayland/wayland_display.h"
-#include "platform/window/x11/x11_display.h"
-#include "platform/window/x11/x11_watch.h"
 
 namespace {
-
-// Where GLFW has no connection to give, the window is looked at this often.
-constexpr int look_every_ms = 100;
 
 struct Glfw_source {
     Glfw_calls glfw;
@@ -23,11 +16,6 @@ struct Glfw_source {
     GLFWwindowrefreshfun raylib_refresh = nullptr;
     GLFWframebuffersizefun raylib_framebuffer_size = nullptr;
     GLFWwindowcontentscalefun raylib_content_scale = nullptr;
-    bool on_wayland = false;
-    void* display = nullptr;         // Xlib's Display, null when GLFW has none
-    void* wayland_display = nullptr; // on Wayland, the wl_display
-    X11_watch* watch = nullptr;
-    std::array<int, 2> fds{-1, -1}; // GLFW's connection and the watch's
     Window_news news;
 };
 
@@ -114,30 +102,6 @@ void on_content_scale(GLFWwindow* window, float x_scale, float y_scale) {
     keep_mouse_unscaled();
 }
 
-bool wait_on_wayland(pollfd console) {
-    Wayland_sleep sleep;
-    if (!begin_wayland_sleep(glfw_source.wayland_display, sleep)) {
-        return false;
-    }
-    // Unsent requests (a ping's answer among them) are sent again soon.
-    constexpr int send_again_ms = 10;
-    const bool console_ready =
-        sleep_on({sleep.fd, -1}, sleep.flushed ? -1 : send_again_ms, console);
-    end_wayland_sleep(sleep);
-    return console_ready;
-}
-
-// Every event has been taken from GLFW's queue just before.
-bool wait(pollfd console) {
-    if (glfw_source.wayland_display != nullptr) {
-        return wait_on_wayland(console);
-    }
-    if (glfw_source.display == nullptr) {
-        return sleep_on(glfw_source.fds, look_every_ms, console);
-    }
-    return sleep_on_x11(glfw_source.display, glfw_source.fds, console);
-}
-
 bool press_pending() {
     return glfw_source.news.pressed;
 }
@@ -154,54 +118,13 @@ bool take_exposure() {
     return take_flag(glfw_source.news.exposed);
 }
 
-void read_events() {
-    if (glfw_source.wayland_display != nullptr &&
-        wayland_connection_broken(glfw_source.wayland_display)) {
-        end_for_lost_compositor();
-    }
-    if (glfw_source.watch != nullptr) {
-        X11_news seen;
-        read_x11_watch(glfw_source.watch, seen);
-        glfw_source.news.gone = seen.destroyed;
-        glfw_source.news.resources_changed =
-            glfw_source.news.resources_changed || seen.resources_changed;
-    }
-}
-
-bool take_resources_change() {
-    return take_flag(glfw_source.news.resources_changed);
-}
-
-bool window_gone() {
-    return glfw_source.news.gone;
-}
-
-void stop() {
-    close_x11_watch(glfw_source.watch);
-    glfw_source.watch = nullptr;
-}
-
 } // namespace
 
 bool raylib_may_scale_window() {
     return complete(raylibs_glfw());
 }
 
-// Without a Wayland display that libwayland can find, GLFW would still try Wayland first, and
-// libwayland prints an error of its own where no runtime folder is set (an X11 session reached by
-// su or ssh, WAYLAND_DISPLAY kept): the game is an X11 client there, and says why X11 fails when
-// it does.
-void choose_window_system() {
-    const Glfw_calls glfw = raylibs_glfw();
-    // glfwGetPlatform marks a GLFW that knows the hint (3.4).
-    if (glfw.glfwGetPlatform == nullptr || glfw.glfwInitHint == nullptr ||
-        wayland_display_named()) {
-        return;
-    }
-    glfw.glfwInitHint(GLFW_PLATFORM, GLFW_PLATFORM_X11);
-}
-
-bool connect_glfw_source(Event_source& source, const char* title) {
+bool connect_glfw_source(Event_source& source, Glfw_connection& connection) {
     Glfw_source& state = glfw_source;
     state.glfw = raylibs_glfw();
     if (!complete(state.glfw)) {
@@ -213,19 +136,14 @@ bool connect_glfw_source(Event_source& source, const char* title) {
         return false;
     }
     // GLFW answers for one platform only: asked for the other's connection, it prints an error.
-    state.on_wayland = state.glfw.glfwGetPlatform != nullptr &&
-                       state.glfw.glfwGetPlatform() == GLFW_PLATFORM_WAYLAND;
-    if (state.on_wayland) {
-        if (state.glfw.glfwGetWaylandDisplay != nullptr && wayland_reachable()) {
-            state.wayland_display = state.glfw.glfwGetWaylandDisplay();
+    connection.on_wayland = state.glfw.glfwGetPlatform != nullptr &&
+                            state.glfw.glfwGetPlatform() == GLFW_PLATFORM_WAYLAND;
+    if (connection.on_wayland) {
+        if (state.glfw.glfwGetWaylandDisplay != nullptr) {
+            connection.wayland_display = state.glfw.glfwGetWaylandDisplay();
         }
     } else if (state.glfw.glfwGetX11Display != nullptr) {
-        state.display = state.glfw.glfwGetX11Display();
-    }
-    if (state.display != nullptr) {
-        state.watch = open_x11_watch(title, false);
-        state.fds = {x11_connection_fd(state.display),
-                     state.watch != nullptr ? x11_watch_fd(state.watch) : -1};
+        connection.x11_display = state.glfw.glfwGetX11Display();
     }
     state.raylib_mouse_button = state.glfw.glfwSetMouseButtonCallback(window, on_mouse_button);
     state.raylib_key = state.glfw.glfwSetKeyCallback(window, on_key);
@@ -239,15 +157,10 @@ bool connect_glfw_source(Event_source& source, const char* title) {
             state.glfw.glfwSetWindowContentScaleCallback(window, on_content_scale);
     }
     keep_mouse_unscaled();
-    source.read_events = read_events;
-    source.wait = wait;
     source.press_pending = press_pending;
     source.take_press = take_press;
     source.take_close = take_close;
     source.take_exposure = take_exposure;
-    source.window_gone = window_gone;
-    source.take_resources_change = take_resources_change;
-    source.stop = stop;
-    source.on_x11 = !state.on_wayland;
+    source.on_x11 = !connection.on_wayland;
     return true;
 }

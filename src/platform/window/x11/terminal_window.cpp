@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include "platform/window/placement.h"
-#include "platform/window/wayland/wayland_display.h"
 #include "platform/window/x11/x11_display.h"
 #include "platform/window/x11/x11_terminal.h"
 #include "raylib.h"
@@ -19,11 +18,10 @@ void look_for_terminal(Terminal_window& windows) {
 
 } // namespace
 
-Terminal_window note_window_at_start() {
+Terminal_window note_window_at_start(bool x11_client) {
     // A fight played through pipes or files has no terminal to bring forward.
     Terminal_window windows;
-    windows.looked_for =
-        (isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0) && !wayland_display_named();
+    windows.looked_for = (isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0) && x11_client;
     if (windows.looked_for) {
         windows.active_at_start = x11_active_window();
     }

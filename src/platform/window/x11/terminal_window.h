@@ -17,9 +17,9 @@ struct Terminal_window {
     unsigned long game = 0;
 };
 
-// Before the game's window opens: the window active then, the one the game was started from
-// when the terminal's own process is not found.
-Terminal_window note_window_at_start();
+// Before the game's window opens, for an X11 client: the window active then, the one the game
+// was started from when the terminal's own process is not found.
+Terminal_window note_window_at_start(bool x11_client);
 
 // Once the game's window is open: the terminal's found, and the game's put beside the terminal's
 // where the work area has room for it there. A terminal opened for the game alone is moved to make

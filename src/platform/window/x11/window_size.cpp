@@ -1,22 +1,13 @@
-// Full screen, and the window kept on the screen.
+// The window kept on the screen.
 #include "platform/window/x11/window_size.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/window/glfw/glfw_calls.h"
 #include "platform/window/x11/x11_display.h"
 #include "raylib.h"
 
 namespace {
-
-// The window's size before full screen, in its own units, for its return.
-struct Windowed_size {
-    int width = 0;
-    int height = 0;
-};
-
-Windowed_size windowed;
 
 // The dpi of the desktop's usual scale, and the one the window follows now.
 constexpr float usual_dpi = 96.0f;
@@ -67,35 +58,7 @@ void fit_on_screen(const char* title, const Window_sizes& sizes, Vector2 wanted)
     }
 }
 
-// GLFW's full screen on a monitor: on Wayland the toplevel's own full-screen state.
-void toggle_glfw_full_screen() {
-    const Glfw_calls glfw = raylibs_glfw();
-    GLFWwindow* window = complete(glfw) ? glfw.glfwGetCurrentContext() : nullptr;
-    if (window == nullptr) {
-        return;
-    }
-    if (glfw.glfwGetWindowMonitor(window) != nullptr) {
-        glfw.glfwSetWindowMonitor(window, nullptr, 0, 0, windowed.width, windowed.height,
-                                  GLFW_DONT_CARE);
-        return;
-    }
-    glfw.glfwGetWindowSize(window, &windowed.width, &windowed.height);
-    GLFWmonitor* monitor = glfw.glfwGetPrimaryMonitor();
-    if (monitor != nullptr) {
-        glfw.glfwSetWindowMonitor(window, monitor, 0, 0, windowed.width, windowed.height,
-                                  GLFW_DONT_CARE);
-    }
-}
-
 } // namespace
-
-void toggle_full_screen(const char* title, bool on_x11) {
-    if (on_x11) {
-        x11_toggle_full_screen(title);
-        return;
-    }
-    toggle_glfw_full_screen();
-}
 
 void keep_window_on_screen(const char* title, const Window_sizes& sizes) {
     followed_dpi = x11_resources_dpi();

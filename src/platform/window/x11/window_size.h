@@ -1,13 +1,9 @@
 // The window's size and place on the screen.
 #pragma once
-// The window's size as the player and the desktop change it: full screen on request, never larger
-// than the screen's work area with its frame, and following a change of the desktop's scale.
+// The window's size as the desktop changes it: never larger than the screen's work area with its
+// frame, and following a change of the desktop's scale.
 
 #include "raylib.h"
-
-// Toggles full screen: on X11 through the window manager (the window's size before comes back),
-// on Wayland through the toplevel (GLFW's full screen on its output).
-void toggle_full_screen(const char* title, bool on_x11);
 
 // What the window shows and how small it may be, in pixels.
 struct Window_sizes {

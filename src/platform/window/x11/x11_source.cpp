@@ -1,6 +1,6 @@
-// Events from the game's own X connection, where raylib keeps its GLFW hidden inside it: presses,
-// exposures and the window's destruction. The wait sleeps on raylib's connection, reached through
-// its GL context.
+// Events from the game's own X connection: the window's destruction and the server's resources
+// on every X11 kind, and where raylib keeps its GLFW hidden inside it, presses and exposures too.
+// The wait sleeps on raylib's connection, reached through GLFW or raylib's GL context.
 #include "platform/window/event_source.h"
 
 #include "platform/window/x11/x11_display.h"
@@ -27,7 +27,9 @@ X11_source x11;
 
 void read_events() {
     X11_news seen;
-    read_x11_watch(x11.watch, seen);
+    if (x11.watch != nullptr) {
+        read_x11_watch(x11.watch, seen);
+    }
     x11.news.exposed = x11.news.exposed || seen.exposed;
     x11.news.gone = seen.destroyed;
     x11.news.resources_changed = x11.news.resources_changed || seen.resources_changed;
@@ -43,6 +45,16 @@ void read_events() {
         x11.news.press_position = {static_cast<float>(seen.press_x),
                                    static_cast<float>(seen.press_y)};
     }
+}
+
+// sleep_on with no limit on raylib's Xlib connection (fds[0]) whose events were all taken just
+// before: one that Xlib read meanwhile, as it does whenever it writes, ends the wait at once, as
+// GLFW's own wait does, since no wait on the descriptor would see it.
+bool sleep_on_x11(void* display, const std::array<int, 2>& fds, pollfd console) {
+    if (x11_events_held(display) > 0) {
+        return false;
+    }
+    return sleep_on(fds, -1, console);
 }
 
 bool take_resources_change() {
@@ -84,32 +96,39 @@ void stop() {
 
 } // namespace
 
-bool connect_x11_source(Event_source& source, const char* title) {
-    x11.watch = open_x11_watch(title, true);
-    if (x11.watch == nullptr) {
+bool connect_x11_source(Event_source& source, const char* title, void* glfws_display) {
+    const bool in_glfws_place = glfws_display == nullptr;
+    x11.watch = open_x11_watch(title, in_glfws_place);
+    if (x11.watch == nullptr && in_glfws_place) {
         return false;
+    }
+    source.read_events = read_events;
+    source.wait = wait;
+    source.window_gone = window_gone;
+    source.take_resources_change = take_resources_change;
+    source.stop = stop;
+    source.on_x11 = true;
+    const int watch_fd = x11.watch != nullptr ? x11_watch_fd(x11.watch) : -1;
+    if (!in_glfws_place) {
+        x11.display = glfws_display;
+        x11.fds = {x11_connection_fd(glfws_display), watch_fd};
+        return true;
     }
     // raylib made its window's context current, on its own connection.
     x11.display = x11_current_gl_display();
     const int raylibs_fd = x11.display != nullptr ? x11_connection_fd(x11.display)
                                                   : find_raylibs_display_fd(x11.watch);
-    x11.fds = {raylibs_fd, x11_watch_fd(x11.watch)};
+    x11.fds = {raylibs_fd, watch_fd};
     x11.width = GetRenderWidth();
     x11.height = GetRenderHeight();
     // raylib sees a press only if it is still down at its next frame: the watch's own presses
     // count a tap too, whose press and release come together. Where the watch found no window
     // to cover, raylib's are all there is.
     const bool own_presses = x11_watch_takes_presses(x11.watch);
-    source.read_events = read_events;
-    source.wait = wait;
     source.press_pending = own_presses ? press_pending : raylib_press_pending;
     source.take_press = own_presses ? take_press : raylib_take_press;
     // raylib's GLFW keeps the window manager's close request to itself: raylib's look sees it.
     source.take_close = nothing_to_take;
     source.take_exposure = take_exposure;
-    source.window_gone = window_gone;
-    source.take_resources_change = take_resources_change;
-    source.stop = stop;
-    source.on_x11 = true;
     return true;
 }
