@@ -15,6 +15,7 @@
 #include "platform/window/icon.h"
 #include "platform/window/layout_view.h"
 #include "platform/window/open_window.h"
+#include "platform/window/window_system.h"
 #include "platform/window/x11/terminal_window.h"
 #include "platform/window/x11/window_size.h"
 

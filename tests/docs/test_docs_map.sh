@@ -52,9 +52,17 @@ included_by() {
   sed -n 's/^#include "\(.*\)"$/\1/p' "$1"
 }
 
+# reaches_systems FILE INCLUDED: FILE, of window/ itself, may include INCLUDED of a system's
+# folder: the choice of window system any, the one sleep the accessibility bus's share.
+reaches_systems() {
+  [[ "$1" == src/platform/window/window_system.cpp ]] \
+    || [[ "$1" == src/platform/window/event_source.cpp && "$2" == platform/window/accessibility/* ]]
+}
+
 # expect_includes_point_one_way: what the map says of src/platform/'s includes holds: no game
 # module included there; a window system's folder includes no other system's; in window/ itself,
-# only the choice of event source reaches into a system's folder.
+# only the choice of window system reaches into a system's folder (and the one sleep into the
+# accessibility bus's).
 expect_includes_point_one_way() {
   local file included room
   while read -r file; do
@@ -65,7 +73,7 @@ expect_includes_point_one_way() {
         || fail "${file} includes the game's ${included}"
       [[ "${file}" == src/platform/window/* && "${included}" == platform/window/*/* ]] || continue
       [[ "${included}" == "platform/window/${room}/"* ]] && continue
-      [[ "${file}" == src/platform/window/event_source.cpp ]] \
+      reaches_systems "${file}" "${included}" \
         || fail "${file} includes ${included}, of another window system"
     done < <(included_by "${ROOT}/${file}")
   done < <(cd "${ROOT}" && find src/platform -type f \( -name '*.cpp' -o -name '*.h' \) | sort)

@@ -1,4 +1,4 @@
-// The choice of an event source, and the pieces the sources share.
+// The pieces the event sources share.
 #include "platform/window/event_source.h"
 
 #include <algorithm>
@@ -6,51 +6,6 @@
 #include <vector>
 
 #include "platform/window/accessibility/accessibility.h"
-#include "platform/window/glfw/glfw_calls.h"
-#include "platform/window/glfw/glfw_full_screen.h"
-#include "platform/window/wayland/wayland_display.h"
-#include "platform/window/x11/x11_display.h"
-
-// Without a Wayland display that libwayland can find, GLFW would still try Wayland first, and
-// libwayland prints an error of its own where no runtime folder is set (an X11 session reached by
-// su or ssh, WAYLAND_DISPLAY kept): the game is an X11 client there, and says why X11 fails when
-// it does.
-bool choose_window_system() {
-    if (wayland_display_named()) {
-        return false;
-    }
-    const Glfw_calls glfw = raylibs_glfw();
-    // glfwGetPlatform marks a GLFW that knows the hint (3.4).
-    if (glfw.glfwGetPlatform != nullptr && glfw.glfwInitHint != nullptr) {
-        glfw.glfwInitHint(GLFW_PLATFORM, GLFW_PLATFORM_X11);
-    }
-    return true;
-}
-
-bool window_system_refused(std::string& reason) {
-    return !x11_display_reachable(reason);
-}
-
-void toggle_full_screen(const char* title, bool on_x11) {
-    if (on_x11) {
-        x11_toggle_full_screen(title);
-        return;
-    }
-    toggle_glfw_full_screen();
-}
-
-Event_source pick_event_source(const char* title) {
-    Event_source source = raylib_source();
-    Glfw_connection glfw;
-    if (!connect_glfw_source(source, glfw)) {
-        connect_x11_source(source, title, nullptr);
-    } else if (glfw.x11_display != nullptr) {
-        connect_x11_source(source, title, glfw.x11_display);
-    } else if (glfw.wayland_display != nullptr && wayland_reachable()) {
-        connect_wayland_display(source, glfw.wayland_display);
-    }
-    return source;
-}
 
 bool take_noted_press(Window_news& news, Vector2& where) {
     where = news.press_position;

@@ -1,12 +1,11 @@
 // The window's event sources behind one interface.
 #pragma once
-// Where the game learns what happens to its window, picked once at start-up by what raylib lets
-// the game reach: raylib's GLFW itself, the game's own X connection, or raylib alone. Each source
-// answers the same few questions; its state is its own.
+// Where the game learns what happens to its window, picked once at start-up (window_system) by
+// what raylib lets the game reach: raylib's GLFW itself, the game's own X connection, or raylib
+// alone. Each source answers the same few questions; its state is its own.
 
 #include <array>
 #include <poll.h>
-#include <string>
 
 #include "raylib.h"
 
@@ -33,25 +32,10 @@ struct Event_source {
     bool on_x11 = true;
 };
 
-// The source for the window that raylib has just opened under this title.
-Event_source pick_event_source(const char* title);
-
 // Whether raylib may scale the window itself for the desktop's scale (its HighDPI mode): a
 // raylib that hides its GLFW inside it draws such a window out of place. Asked before the window
 // opens.
 bool raylib_may_scale_window();
-
-// Before the window opens: GLFW is to run on X11 unless a Wayland display is named. True when
-// the game is to be an X11 client.
-bool choose_window_system();
-
-// Why the window system refused the game's window, where it says more than GLFW: false when it
-// takes a connection.
-bool window_system_refused(std::string& reason);
-
-// Toggles full screen: on X11 through the window manager (the window's size before comes back),
-// on Wayland through the toplevel (GLFW's full screen on its output).
-void toggle_full_screen(const char* title, bool on_x11);
 
 // The connection GLFW has to its window system, as its hooks find it.
 struct Glfw_connection {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/event_source.h"
 #include "platform/window/stderr_capture.h"
+#include "platform/window/window_system.h"
 #include "raylib.h"
 
 namespace {
