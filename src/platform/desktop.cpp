@@ -167,7 +167,7 @@ void close_window_before_failed_exit() {
 
 int start_desktop(int argc, const char* const* argv, int width, int height, const char* title) {
     desktop.title = title;
-    use_console_output(title);
+    use_console_output(program_name);
     hand_console_waits(
         {wait_for_console, wait_while_console_elsewhere, close_window_before_failed_exit});
     const int status = handle_command_line(argc, argv);
@@ -183,7 +183,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     }
     SetConfigFlags(FLAG_WINDOW_RESIZABLE);
     desktop.terminal = note_window_at_start(choose_window_system());
-    if (!open_window(width, height, title)) {
+    if (!open_window(width, height, title, program_name)) {
         return 1;
     }
     // Half the layout: smaller, its texts could not be read.
@@ -215,7 +215,7 @@ int stop_desktop() {
     desktop.source.stop();
     if (destroyed) {
         std::fprintf(stderr, "%s: the game window was destroyed by another program\n",
-                     desktop.title);
+                     program_name);
         return 1;
     }
     return 0;

@@ -4,7 +4,7 @@
 # that refuses the connection (Xlib would print the refusal itself).
 source "$(dirname "$0")/lib.sh" "$1"
 
-readonly PREFIX='Combat Quorvel: cannot open the game window'
+readonly PREFIX='combat_quorvel: cannot open the game window'
 REFUSING= # the display of the X server that refuses the game
 
 # expect_failure LABEL REASON ENV...: the game run with that environment fails with that reason.

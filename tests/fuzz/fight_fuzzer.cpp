@@ -137,7 +137,7 @@ extern "C" {
 // turn costs its drawing and nothing more.
 int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
-    if (!open_window(1200, 600, "Combat Quorvel fuzz")) {
+    if (!open_window(1200, 600, "Combat Quorvel fuzz", "fight_fuzzer")) {
         std::exit(1);
     }
     SetTargetFPS(0);

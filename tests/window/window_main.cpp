@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (!open_window(1200, 600, "Combat Quorvel tests")) {
+    if (!open_window(1200, 600, "Combat Quorvel tests", "window_tests")) {
         return 1;
     }
     const int result = RUN_ALL_TESTS();

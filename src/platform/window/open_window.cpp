@@ -72,7 +72,7 @@ void route_raylib_messages() {
     SetTraceLogLevel(LOG_WARNING);
 }
 
-bool open_window(int width, int height, const char* title) {
+bool open_window(int width, int height, const char* title, const char* program) {
     route_raylib_messages();
     const Stderr_capture capture = begin_stderr_capture();
     held.holding = true;
@@ -87,7 +87,7 @@ bool open_window(int width, int height, const char* title) {
         held.lines.clear();
         return true;
     }
-    std::fprintf(stderr, "%s: cannot open the game window: %s\n", title,
+    std::fprintf(stderr, "%s: cannot open the game window: %s\n", program,
                  why_no_window(said).c_str());
     return false;
 }

@@ -8,5 +8,5 @@ void route_raylib_messages();
 
 // Opens a window of this size and title, raylib's messages routed first. What raylib and the
 // libraries under it say during the attempt is held back: when no window can be opened, standard
-// error gets one line with the best reason instead, and the answer is false.
-bool open_window(int width, int height, const char* title);
+// error gets one line with the best reason instead, named by `program`, and the answer is false.
+bool open_window(int width, int height, const char* title, const char* program);
