@@ -55,8 +55,14 @@ included_by() {
 # reaches_systems FILE INCLUDED: FILE, of window/ itself, may include INCLUDED of a system's
 # folder: the choice of window system any, the one sleep the accessibility bus's share.
 reaches_systems() {
-  [[ "$1" == src/platform/window/window_system.cpp ]] \
-    || [[ "$1" == src/platform/window/event_source.cpp && "$2" == platform/window/accessibility/* ]]
+  local file=${1#src/platform/window/}
+  [[ "${file}" == window_system.cpp ]] \
+    || [[ "${file}" == event_source.cpp && "$2" == platform/window/accessibility/* ]]
+}
+
+# outside_the_game INCLUDED: an include that names no module of the game's.
+outside_the_game() {
+  [[ "$1" == platform/* || "$1" == raylib.h || "$1" == rules_text.h ]]
 }
 
 # expect_includes_point_one_way: what the map says of src/platform/'s includes holds: no game
@@ -69,8 +75,7 @@ expect_includes_point_one_way() {
     room=${file#src/platform/window/}
     room=${room%%/*}
     while read -r included; do
-      [[ "${included}" == platform/* || "${included}" == raylib.h || "${included}" == rules_text.h ]] \
-        || fail "${file} includes the game's ${included}"
+      outside_the_game "${included}" || fail "${file} includes the game's ${included}"
       [[ "${file}" == src/platform/window/* && "${included}" == platform/window/*/* ]] || continue
       [[ "${included}" == "platform/window/${room}/"* ]] && continue
       reaches_systems "${file}" "${included}" \
