@@ -22,7 +22,6 @@
 namespace {
 
 struct Desktop {
-    const char* title = "";
     // The size the game lays its screens out at, none until the window opens for it, and the
     // window's least size.
     Window_sizes sizes;
@@ -48,7 +47,7 @@ void keep_close_request() {
 void keep_key_presses() {
     for (int key = GetKeyPressed(); key != 0; key = GetKeyPressed()) {
         if (key == KEY_F11) {
-            toggle_full_screen(desktop.title, desktop.source.on_x11);
+            toggle_full_screen(desktop.source.on_x11);
             continue;
         }
         desktop.keys.emplace_back(key, IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT));
@@ -92,8 +91,8 @@ void look_at_window_events() {
 void serve_window() {
     for (;;) {
         look_at_window_events();
-        if (desktop.source.take_resources_change()) {
-            follow_desktop_scale(desktop.title, desktop.sizes);
+        if (desktop.source.take_resources_change() && window_x11_session() != nullptr) {
+            follow_desktop_scale(*window_x11_session(), desktop.sizes);
         }
         if (!desktop.fight_frame || !desktop.source.take_exposure() ||
             desktop.source.window_gone()) {
@@ -166,7 +165,6 @@ void close_window_before_failed_exit() {
 } // namespace
 
 int start_desktop(int argc, const char* const* argv, int width, int height, const char* title) {
-    desktop.title = title;
     use_console_output(program_name);
     hand_console_waits(
         {wait_for_console, wait_while_console_elsewhere, close_window_before_failed_exit});
@@ -198,8 +196,10 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     // is the desktop file's, found by the window's app_id.
     if (desktop.source.on_x11) {
         give_window_its_icon();
-        keep_window_on_screen(title, desktop.sizes);
-        place_beside_terminal(desktop.terminal, title);
+    }
+    if (desktop.source.on_x11 && window_x11_session() != nullptr) {
+        keep_window_on_screen(*window_x11_session(), desktop.sizes);
+        place_beside_terminal(desktop.terminal);
     }
     // raylib would otherwise wait for events inside every look at them while the window is
     // minimized, and a fight at the terminal would wait for the window.
@@ -213,6 +213,7 @@ int stop_desktop() {
     leave_accessibility_bus();
     CloseWindow();
     desktop.source.stop();
+    end_window_system();
     if (destroyed) {
         std::fprintf(stderr, "%s: the game window was destroyed by another program\n",
                      program_name);

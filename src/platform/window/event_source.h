@@ -9,6 +9,8 @@
 
 #include "raylib.h"
 
+struct X11_session;
+
 struct Event_source {
     // After each raylib look at the events: whatever the source reads on its own.
     void (*read_events)() = nullptr;
@@ -49,8 +51,10 @@ struct Glfw_connection {
 // the window's end, are the system's: X11's (the game's own connection beside GLFW's) or
 // Wayland's.
 bool connect_glfw_source(Event_source& source, Glfw_connection& connection);
-// With no GLFW display, in GLFW's place: the presses and exposures too.
-bool connect_x11_source(Event_source& source, const char* title, void* glfws_display);
+// On the game's X session (null: none), beside GLFW's display; with no GLFW display, in GLFW's
+// place: the presses and exposures too.
+bool connect_x11_source(Event_source& source, X11_session* session, const char* title,
+                        void* glfws_display);
 void connect_wayland_display(Event_source& source, void* wayland_display);
 // raylib alone: what a source sees before the window opens, and where nothing else is reached.
 Event_source raylib_source();

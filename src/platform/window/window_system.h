@@ -6,17 +6,25 @@
 
 #include "platform/window/event_source.h"
 
-// Before the window opens: GLFW is to run on X11 unless a Wayland display is named. True when
-// the game is to be an X11 client.
-bool choose_window_system();
+struct X11_session;
 
-// Why the window system refused the game's window, where it says more than GLFW: false when it
-// takes a connection.
+// Before the window opens: GLFW is to run on X11 unless a Wayland display is named, and then the
+// game's X session opens. The session, or null (a Wayland client, or no X server takes the game).
+X11_session* choose_window_system();
+
+// Why the window system refused the game's window, where it says more than GLFW (the X
+// server's own refusal): false when it took the game.
 bool window_system_refused(std::string& reason);
 
 // Toggles full screen: on X11 through the window manager (the window's size before comes back),
 // on Wayland through the toplevel (GLFW's full screen on its output).
-void toggle_full_screen(const char* title, bool on_x11);
+void toggle_full_screen(bool on_x11);
 
 // The source for the window that raylib has just opened under this title.
 Event_source pick_event_source(const char* title);
+
+// The game's X session, once open; null off X11.
+X11_session* window_x11_session();
+
+// At the very end, the source stopped: the X session closed.
+void end_window_system();

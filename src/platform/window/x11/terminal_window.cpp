@@ -11,28 +11,30 @@
 namespace {
 
 void look_for_terminal(Terminal_window& windows) {
-    const X11_terminal found = x11_find_terminal_window(windows.active_at_start, windows.game);
+    const X11_terminal found = x11_find_terminal_window(*windows.x11, windows.active_at_start);
     windows.terminal = found.window;
     windows.opened_for_game = found.opened_for_game;
 }
 
 } // namespace
 
-Terminal_window note_window_at_start(bool x11_client) {
+Terminal_window note_window_at_start(X11_session* x11) {
     // A fight played through pipes or files has no terminal to bring forward.
     Terminal_window windows;
-    windows.looked_for = (isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0) && x11_client;
+    windows.looked_for =
+        (isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0) && x11 != nullptr;
+    windows.x11 = x11;
     if (windows.looked_for) {
-        windows.active_at_start = x11_active_window();
+        windows.active_at_start = x11_active_window(*x11);
     }
     return windows;
 }
 
-void place_beside_terminal(Terminal_window& windows, const char* title) {
+void place_beside_terminal(Terminal_window& windows) {
     if (!windows.looked_for) {
         return;
     }
-    windows.game = x11_find_own_window(title);
+    windows.game = x11_game_window(*windows.x11);
     if (windows.game == 0) {
         return;
     }
@@ -42,7 +44,8 @@ void place_beside_terminal(Terminal_window& windows, const char* title) {
     }
     X11_room room;
     Window_rect terminal;
-    if (!x11_screen_room(title, room) || !x11_framed_rect(windows.terminal, terminal)) {
+    if (!x11_screen_room(*windows.x11, room) ||
+        !x11_framed_rect(*windows.x11, windows.terminal, terminal)) {
         return;
     }
     // The window's pixels, which a desktop's scale makes more than its layout's.
@@ -54,7 +57,7 @@ void place_beside_terminal(Terminal_window& windows, const char* title) {
         if (!windows.opened_for_game || !place_side_by_side(area, terminal, place)) {
             return;
         }
-        x11_move_window(windows.terminal, terminal.x, terminal.y);
+        x11_move_window(*windows.x11, windows.terminal, terminal.x, terminal.y);
     }
     // GLFW places the window itself, not its frame.
     SetWindowPosition(place.x + room.frame.left, place.y + room.frame.top);
@@ -65,12 +68,12 @@ void bring_terminal_forward(Terminal_window& windows) {
         look_for_terminal(windows);
     }
     if (windows.terminal != 0 && windows.game != 0) {
-        x11_activate_window(windows.terminal, windows.game);
+        x11_activate_window(*windows.x11, windows.terminal, windows.game);
     }
 }
 
 void bring_game_back(const Terminal_window& windows) {
     if (windows.terminal != 0 && windows.game != 0) {
-        x11_activate_window(windows.game, windows.terminal);
+        x11_activate_window(*windows.x11, windows.game, windows.terminal);
     }
 }

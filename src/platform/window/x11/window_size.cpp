@@ -34,9 +34,9 @@ Vector2 largest_fitting(const Window_sizes& sizes, Vector2 room) {
 // The window at `wanted` pixels where the work area has room for it with its frame, else at the
 // largest that fits; centred in the work area when its size changes, at its corner when even the
 // least size does not fit. GLFW places the window itself, not its frame.
-void fit_on_screen(const char* title, const Window_sizes& sizes, Vector2 wanted) {
+void fit_on_screen(X11_session& x11, const Window_sizes& sizes, Vector2 wanted) {
     X11_room room;
-    if (!x11_screen_room(title, room)) {
+    if (!x11_screen_room(x11, room)) {
         return;
     }
     const Vector2 inside{static_cast<float>(room.area.width - room.frame.left - room.frame.right),
@@ -60,16 +60,16 @@ void fit_on_screen(const char* title, const Window_sizes& sizes, Vector2 wanted)
 
 } // namespace
 
-void keep_window_on_screen(const char* title, const Window_sizes& sizes) {
-    followed_dpi = x11_resources_dpi();
-    fit_on_screen(title, sizes, scaled_layout(sizes));
+void keep_window_on_screen(X11_session& x11, const Window_sizes& sizes) {
+    followed_dpi = x11_resources_dpi(x11);
+    fit_on_screen(x11, sizes, scaled_layout(sizes));
 }
 
-void follow_desktop_scale(const char* title, const Window_sizes& sizes) {
-    const float dpi = x11_resources_dpi();
+void follow_desktop_scale(X11_session& x11, const Window_sizes& sizes) {
+    const float dpi = x11_resources_dpi(x11);
     if (dpi == followed_dpi) {
         return;
     }
     followed_dpi = dpi;
-    fit_on_screen(title, sizes, scaled_layout(sizes));
+    fit_on_screen(x11, sizes, scaled_layout(sizes));
 }

@@ -3,6 +3,7 @@
 // The window's size as the desktop changes it: never larger than the screen's work area with its
 // frame, and following a change of the desktop's scale.
 
+#include "platform/window/x11/x11_session.h"
 #include "raylib.h"
 
 // What the window shows and how small it may be, in pixels.
@@ -17,8 +18,8 @@ struct Window_sizes {
 // in the work area; where even that does not fit, it goes to the work area's top-left corner,
 // its title bar on the screen, so that it can be moved and closed. A window that had its size
 // already stays where it is.
-void keep_window_on_screen(const char* title, const Window_sizes& sizes);
+void keep_window_on_screen(X11_session& x11, const Window_sizes& sizes);
 
 // On X11, after a change of the server's resources: where Xft.dpi changed since the last look,
 // the window takes the layout's size at the new scale, kept on the screen as above.
-void follow_desktop_scale(const char* title, const Window_sizes& sizes);
+void follow_desktop_scale(X11_session& x11, const Window_sizes& sizes);

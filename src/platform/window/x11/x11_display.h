@@ -1,14 +1,9 @@
-// Xlib's answers about the X server and a connection.
+// Xlib's answers about a connection, the screen and the desktop's scale.
 #pragma once
 // What the glue asks of an X server through Xlib, kept apart from raylib's header, whose Font and
 // Window clash with Xlib's names.
 
-#include <string>
-
-// Whether the X server named by DISPLAY takes a connection, and if not why: Xlib prints a
-// server's refusal itself, so here it is caught and becomes the reason. Without DISPLAY: true,
-// and GLFW says what is missing.
-bool x11_display_reachable(std::string& reason);
+#include "platform/window/x11/x11_session.h"
 
 // The descriptor of an Xlib connection given as a Display*.
 int x11_connection_fd(void* display);
@@ -21,10 +16,6 @@ void* x11_current_gl_display();
 // descriptor would not see.
 int x11_events_held(void* display);
 
-// The game's window on that connection: the one of this process with the game's title; 0 when
-// there is none.
-unsigned long x11_find_game_window(void* display, const char* title);
-
 // The room the game's window has on the X screen: the work area of the desktop shown, and the
 // frame a window manager put around the window. False when the window cannot be seen.
 struct X11_room {
@@ -35,13 +26,13 @@ struct X11_room {
         int left, right, top, bottom;
     } frame{};
 };
-bool x11_screen_room(const char* title, X11_room& room);
+bool x11_screen_room(X11_session& session, X11_room& room);
 
 // Asks the window manager to toggle the game's window between full screen and its size before
 // (_NET_WM_STATE_FULLSCREEN). False when the window cannot be seen; without a window manager the
 // request is heard by no one.
-bool x11_toggle_full_screen(const char* title);
+bool x11_toggle_full_screen(X11_session& session);
 
 // The desktop's dpi as the X server's resources give it now (Xft.dpi, which xrdb and desktops set
 // for their scale), read afresh rather than from Xlib's copy of start-up; 96 where none is set.
-float x11_resources_dpi();
+float x11_resources_dpi(X11_session& session);

@@ -3,16 +3,15 @@
 
 #include <X11/Xatom.h>
 
-std::vector<long> x11_longs(Display* display, Window window, const char* name, Atom type,
-                            long most) {
+std::vector<long> x11_longs(Display* display, Window window, Atom name, Atom type, long most) {
     Atom got_type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long left = 0;
     unsigned char* data = nullptr;
     std::vector<long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False, type,
-                           &got_type, &format, &count, &left, &data) == Success &&
+    if (XGetWindowProperty(display, window, name, 0, most, False, type, &got_type, &format, &count,
+                           &left, &data) == Success &&
         data != nullptr && format == 32) {
         // Xlib hands 32-bit properties over as longs.
         const auto* longs = reinterpret_cast<const long*>(data);
@@ -24,6 +23,6 @@ std::vector<long> x11_longs(Display* display, Window window, const char* name, A
     return values;
 }
 
-std::vector<long> x11_cardinals(Display* display, Window window, const char* name, long most) {
+std::vector<long> x11_cardinals(Display* display, Window window, Atom name, long most) {
     return x11_longs(display, window, name, XA_CARDINAL, most);
 }

@@ -6,9 +6,8 @@
 
 #include <X11/Xlib.h>
 
-// A window's property of that name and type (XA_CARDINAL, XA_WINDOW), as many values as it holds
-// up to `most`; none when it has none.
-std::vector<long> x11_longs(Display* display, Window window, const char* name, Atom type,
-                            long most);
+// A window's property (an atom the session interned) of that type (XA_CARDINAL, XA_WINDOW), as
+// many values as it holds up to `most`; none when it has none.
+std::vector<long> x11_longs(Display* display, Window window, Atom name, Atom type, long most);
 
-std::vector<long> x11_cardinals(Display* display, Window window, const char* name, long most);
+std::vector<long> x11_cardinals(Display* display, Window window, Atom name, long most);

@@ -4,6 +4,7 @@
 #include "platform/window/event_source.h"
 
 #include "platform/window/x11/x11_display.h"
+#include "platform/window/x11/x11_session.h"
 #include "platform/window/x11/x11_watch.h"
 
 namespace {
@@ -14,9 +15,9 @@ namespace {
 constexpr int look_every_ms = 100;
 
 struct X11_source {
-    X11_watch* watch = nullptr;
+    X11_session* session = nullptr; // null where GLFW is on X11 but the session could not open
     void* display = nullptr;        // raylib's Xlib connection, null when out of reach
-    std::array<int, 2> fds{-1, -1}; // raylib's connection and the watch's
+    std::array<int, 2> fds{-1, -1}; // raylib's connection and the session's
     Window_news news;
     // The window's pixels as raylib last saw them.
     int width = 0;
@@ -27,8 +28,8 @@ X11_source x11;
 
 void read_events() {
     X11_news seen;
-    if (x11.watch != nullptr) {
-        read_x11_watch(x11.watch, seen);
+    if (x11.session != nullptr) {
+        read_x11_watch(*x11.session, seen);
     }
     x11.news.exposed = x11.news.exposed || seen.exposed;
     x11.news.gone = seen.destroyed;
@@ -62,9 +63,10 @@ bool take_resources_change() {
 }
 
 // Every event has been taken from raylib's queue just before. A press the watch noted since the
-// last look for one (a look for a close reads the watch too) is news already: no sleep.
+// last look for one (a look for a close reads the watch too) is news already: no sleep; so are
+// events the session's connection read while it asked the server something.
 bool wait(pollfd console) {
-    if (x11.news.pressed) {
+    if (x11.news.pressed || (x11.session != nullptr && x11_session_events_held(*x11.session))) {
         return false;
     }
     if (x11.display == nullptr) {
@@ -90,17 +92,21 @@ bool window_gone() {
 }
 
 void stop() {
-    close_x11_watch(x11.watch);
     x11 = X11_source{};
 }
 
 } // namespace
 
-bool connect_x11_source(Event_source& source, const char* title, void* glfws_display) {
+bool connect_x11_source(Event_source& source, X11_session* session, const char* title,
+                        void* glfws_display) {
     const bool in_glfws_place = glfws_display == nullptr;
-    x11.watch = open_x11_watch(title, in_glfws_place);
-    if (x11.watch == nullptr && in_glfws_place) {
+    if (session == nullptr && in_glfws_place) {
         return false;
+    }
+    x11.session = session;
+    if (session != nullptr) {
+        find_game_window(*session, title);
+        watch_game_window(*session, in_glfws_place);
     }
     source.read_events = read_events;
     source.wait = wait;
@@ -108,7 +114,7 @@ bool connect_x11_source(Event_source& source, const char* title, void* glfws_dis
     source.take_resources_change = take_resources_change;
     source.stop = stop;
     source.on_x11 = true;
-    const int watch_fd = x11.watch != nullptr ? x11_watch_fd(x11.watch) : -1;
+    const int watch_fd = session != nullptr ? x11_session_fd(*session) : -1;
     if (!in_glfws_place) {
         x11.display = glfws_display;
         x11.fds = {x11_connection_fd(glfws_display), watch_fd};
@@ -116,15 +122,15 @@ bool connect_x11_source(Event_source& source, const char* title, void* glfws_dis
     }
     // raylib made its window's context current, on its own connection.
     x11.display = x11_current_gl_display();
-    const int raylibs_fd = x11.display != nullptr ? x11_connection_fd(x11.display)
-                                                  : find_raylibs_display_fd(x11.watch);
+    const int raylibs_fd =
+        x11.display != nullptr ? x11_connection_fd(x11.display) : find_raylibs_display_fd(*session);
     x11.fds = {raylibs_fd, watch_fd};
     x11.width = GetRenderWidth();
     x11.height = GetRenderHeight();
     // raylib sees a press only if it is still down at its next frame: the watch's own presses
     // count a tap too, whose press and release come together. Where the watch found no window
     // to cover, raylib's are all there is.
-    const bool own_presses = x11_watch_takes_presses(x11.watch);
+    const bool own_presses = x11_watch_takes_presses(*session);
     source.press_pending = own_presses ? press_pending : raylib_press_pending;
     source.take_press = own_presses ? take_press : raylib_take_press;
     // raylib's GLFW keeps the window manager's close request to itself: raylib's look sees it.

@@ -2,9 +2,6 @@
 #include "platform/window/x11/x11_terminal.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <string>
 #include <sys/types.h>
 #include <unistd.h>
 #include <vector>
@@ -12,76 +9,30 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include "platform/window/stderr_capture.h"
-#include "platform/window/x11/x11_display.h"
+#include "platform/process_tree.h"
 #include "platform/window/x11/x11_properties.h"
+#include "platform/window/x11/x11_session_xlib.h"
 
 namespace {
 
-// A server that refuses the game has Xlib print the refusal: the window's opening says why.
-Display* open_quietly() {
-    const Stderr_capture capture = begin_stderr_capture();
-    Display* display = XOpenDisplay(nullptr);
-    end_stderr_capture(capture);
-    return display;
-}
-
-// A window may go at any moment (the terminal closed): the errors about it are no reason for
-// Xlib to end the game.
-int ignore_error(Display* /*display*/, XErrorEvent* /*error*/) {
-    return 0;
-}
-
-struct Quiet_errors {
-    Display* display;
-    XErrorHandler previous;
-    explicit Quiet_errors(Display* on) : display(on) {
-        XSync(display, False);
-        previous = XSetErrorHandler(ignore_error);
-    }
-    ~Quiet_errors() {
-        XSync(display, False);
-        XSetErrorHandler(previous);
-    }
-    Quiet_errors(const Quiet_errors&) = delete;
-    Quiet_errors& operator=(const Quiet_errors&) = delete;
-};
-
-std::vector<long> root_windows(Display* display, const char* name, long most) {
-    return x11_longs(display, DefaultRootWindow(display), name, XA_WINDOW, most);
+std::vector<long> root_windows(const X11_session& session, Atom name, long most) {
+    return x11_longs(session.display, session.root, name, XA_WINDOW, most);
 }
 
 // A window manager that says it takes _NET_ACTIVE_WINDOW requests.
-bool can_activate(Display* display) {
+bool can_activate(const X11_session& session) {
     const std::vector<long> supported =
-        x11_longs(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM, 1024);
-    const auto wanted = static_cast<long>(XInternAtom(display, "_NET_ACTIVE_WINDOW", False));
+        x11_longs(session.display, session.root, session.atoms.supported, XA_ATOM, 1024);
+    const auto wanted = static_cast<long>(session.atoms.active_window);
     return std::find(supported.begin(), supported.end(), wanted) != supported.end();
 }
 
-// The parent of a process, from /proc; 0 when it cannot be read.
-pid_t parent_of(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // The name, in brackets, may hold spaces and brackets itself: the state and the parent
-    // follow the last closing one.
-    const std::string::size_type end = line.rfind(')');
-    if (end == std::string::npos) {
-        return 0;
-    }
-    char state = 0;
-    long parent = 0;
-    return std::sscanf(line.c_str() + end + 1, " %c %ld", &state, &parent) == 2
-               ? static_cast<pid_t>(parent)
-               : 0;
-}
-
-std::vector<long> windows_of(Display* display, const std::vector<long>& clients, pid_t pid) {
+std::vector<long> windows_of(const X11_session& session, const std::vector<long>& clients,
+                             pid_t pid) {
     std::vector<long> owned;
     for (const long client : clients) {
         const std::vector<long> owner =
-            x11_cardinals(display, static_cast<Window>(client), "_NET_WM_PID", 1);
+            x11_cardinals(session.display, static_cast<Window>(client), session.atoms.wm_pid, 1);
         if (owner.size() == 1 && owner[0] == static_cast<long>(pid)) {
             owned.push_back(client);
         }
@@ -93,10 +44,10 @@ bool listed(const std::vector<long>& windows, long window) {
     return std::find(windows.begin(), windows.end(), window) != windows.end();
 }
 
-X11_terminal terminal_among(Display* display, const std::vector<long>& clients, long active,
-                            long game) {
-    for (pid_t pid = getppid(); pid > 1; pid = parent_of(pid)) {
-        const std::vector<long> owned = windows_of(display, clients, pid);
+X11_terminal terminal_among(const X11_session& session, const std::vector<long>& clients,
+                            long active, long game) {
+    for (pid_t pid = getppid(); pid > 1; pid = parent_process(pid)) {
+        const std::vector<long> owned = windows_of(session, clients, pid);
         if (!owned.empty()) {
             return {static_cast<unsigned long>(listed(owned, active) ? active : owned.front()),
                     pid == getppid()};
@@ -107,29 +58,32 @@ X11_terminal terminal_among(Display* display, const std::vector<long>& clients, 
 }
 
 // A window manager's message about a client window.
-XEvent client_message(Display* display, Window window, const char* type) {
+XEvent client_message(Window window, Atom type) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, type, False);
+    event.xclient.message_type = type;
     event.xclient.format = 32;
     return event;
 }
 
-void send_to_window_manager(Display* display, XEvent& event) {
-    XSendEvent(display, DefaultRootWindow(display), False,
+// Sent at once: the session's connection stays open after.
+void send_to_window_manager(const X11_session& session, XEvent& event) {
+    XSendEvent(session.display, session.root, False,
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(session.display);
 }
 
 // An application's request, in a message's source indication.
 constexpr long from_application = 1;
 
 // The server's time now, read from the change of a property of a window of this connection's.
-Time server_time(Display* display) {
+Time server_time(const X11_session& session) {
+    Display* display = session.display;
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
-    const Window probe = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0,
-                                       InputOnly, nullptr, CWEventMask, &attributes);
+    const Window probe = XCreateWindow(display, session.root, -1, -1, 1, 1, 0, 0, InputOnly,
+                                       nullptr, CWEventMask, &attributes);
     XChangeProperty(display, probe, XA_WM_NAME, XA_STRING, 8, PropModeAppend, nullptr, 0);
     XEvent event{};
     XWindowEvent(display, probe, PropertyChangeMask, &event);
@@ -139,101 +93,61 @@ Time server_time(Display* display) {
 
 } // namespace
 
-unsigned long x11_active_window() {
-    Display* display = open_quietly();
-    if (display == nullptr) {
-        return 0;
-    }
-    const std::vector<long> active = can_activate(display)
-                                         ? root_windows(display, "_NET_ACTIVE_WINDOW", 1)
+unsigned long x11_active_window(X11_session& session) {
+    const std::vector<long> active = can_activate(session)
+                                         ? root_windows(session, session.atoms.active_window, 1)
                                          : std::vector<long>{};
-    XCloseDisplay(display);
     return active.empty() ? 0 : static_cast<unsigned long>(active[0]);
 }
 
-X11_terminal x11_find_terminal_window(unsigned long active_at_start, unsigned long game) {
-    Display* display = open_quietly();
-    if (display == nullptr) {
+X11_terminal x11_find_terminal_window(X11_session& session, unsigned long active_at_start) {
+    if (!can_activate(session)) {
         return {};
     }
-    X11_terminal found;
-    if (can_activate(display)) {
-        const Quiet_errors quiet(display);
-        found = terminal_among(display, root_windows(display, "_NET_CLIENT_LIST", 4096),
-                               static_cast<long>(active_at_start), static_cast<long>(game));
-    }
-    XCloseDisplay(display);
-    return found;
+    const X11_errors_ignored ignored(session);
+    return terminal_among(session, root_windows(session, session.atoms.client_list, 4096),
+                          static_cast<long>(active_at_start), static_cast<long>(session.game));
 }
 
-unsigned long x11_find_own_window(const char* title) {
-    Display* display = open_quietly();
-    if (display == nullptr) {
-        return 0;
-    }
-    unsigned long window = 0;
-    {
-        // Other windows come and go while the tree is walked.
-        const Quiet_errors quiet(display);
-        window = x11_find_game_window(display, title);
-    }
-    XCloseDisplay(display);
-    return window;
+unsigned long x11_game_window(const X11_session& session) {
+    return session.game;
 }
 
-bool x11_framed_rect(unsigned long window, Window_rect& rect) {
-    Display* display = open_quietly();
-    if (display == nullptr) {
+bool x11_framed_rect(X11_session& session, unsigned long window, Window_rect& rect) {
+    Display* display = session.display;
+    const X11_errors_ignored ignored(session);
+    XWindowAttributes attributes{};
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    if (XGetWindowAttributes(display, window, &attributes) == 0 ||
+        XTranslateCoordinates(display, window, session.root, 0, 0, &x, &y, &child) == 0) {
         return false;
     }
-    bool seen = false;
-    {
-        const Quiet_errors quiet(display);
-        XWindowAttributes attributes{};
-        Window child = 0;
-        int x = 0;
-        int y = 0;
-        if (XGetWindowAttributes(display, window, &attributes) != 0 &&
-            XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y,
-                                  &child) != 0) {
-            std::vector<long> frame = x11_cardinals(display, window, "_NET_FRAME_EXTENTS", 4);
-            frame.resize(4, 0);
-            rect = {x - static_cast<int>(frame[0]), y - static_cast<int>(frame[2]),
-                    attributes.width + static_cast<int>(frame[0] + frame[1]),
-                    attributes.height + static_cast<int>(frame[2] + frame[3])};
-            seen = true;
-        }
-    }
-    XCloseDisplay(display);
-    return seen;
+    std::vector<long> frame = x11_cardinals(display, window, session.atoms.frame_extents, 4);
+    frame.resize(4, 0);
+    rect = {x - static_cast<int>(frame[0]), y - static_cast<int>(frame[2]),
+            attributes.width + static_cast<int>(frame[0] + frame[1]),
+            attributes.height + static_cast<int>(frame[2] + frame[3])};
+    return true;
 }
 
-void x11_move_window(unsigned long window, int x, int y) {
-    Display* display = open_quietly();
-    if (display == nullptr) {
-        return;
-    }
-    XEvent event = client_message(display, window, "_NET_MOVERESIZE_WINDOW");
+void x11_move_window(X11_session& session, unsigned long window, int x, int y) {
+    XEvent event = client_message(window, session.atoms.moveresize_window);
     // The frame's top-left corner placed, x and y given, the size kept.
     constexpr long x_and_y_given = (1L << 8) | (1L << 9);
     event.xclient.data.l[0] = NorthWestGravity | x_and_y_given | (from_application << 12);
     event.xclient.data.l[1] = x;
     event.xclient.data.l[2] = y;
-    send_to_window_manager(display, event);
-    XCloseDisplay(display);
+    send_to_window_manager(session, event);
 }
 
-void x11_activate_window(unsigned long window, unsigned long from) {
-    Display* display = open_quietly();
-    if (display == nullptr) {
-        return;
-    }
-    XEvent event = client_message(display, window, "_NET_ACTIVE_WINDOW");
+void x11_activate_window(X11_session& session, unsigned long window, unsigned long from) {
+    XEvent event = client_message(window, session.atoms.active_window);
     // Stamped no earlier than the player's click or key that asked for it: a window manager
     // that guards against focus stealing takes it.
     event.xclient.data.l[0] = from_application;
-    event.xclient.data.l[1] = static_cast<long>(server_time(display));
+    event.xclient.data.l[1] = static_cast<long>(server_time(session));
     event.xclient.data.l[2] = static_cast<long>(from);
-    send_to_window_manager(display, event);
-    XCloseDisplay(display);
+    send_to_window_manager(session, event);
 }

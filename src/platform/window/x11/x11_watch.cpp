@@ -1,5 +1,4 @@
-// The game's own X connection: its window found by pid and title, its exposures, presses and end
-// seen.
+// The game's window watched on the session's connection: its exposures, presses and end seen.
 #include "platform/window/x11/x11_watch.h"
 
 #include <cstdlib>
@@ -12,67 +11,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include "platform/window/x11/x11_display.h"
-
-struct X11_watch {
-    Display* display = nullptr;
-    Window window = 0; // the game's, 0 when not found
-    Window cover = 0;  // the watch's own over it, taking the presses; 0 when none
-};
+#include "platform/window/x11/x11_session_xlib.h"
 
 namespace {
-
-// Once another client destroys the game's window, every request about it fails: those errors
-// are the news of its end, and no reason for Xlib to end the game.
-struct Forgiven_errors {
-    Window window = 0;
-    Window cover = 0;         // made on the window, failing with it
-    int glx_first_error = -1; // -1 without GLX
-    XErrorHandler previous = nullptr;
-    bool window_destroyed = false;
-};
-
-Forgiven_errors errors;
-
-// GLX's errors for a drawable, or for the GLX window made on the game's window, that is gone.
-bool is_glx_gone_drawable(int code) {
-    constexpr int bad_drawable = 2;
-    constexpr int bad_current_window = 5;
-    constexpr int bad_window = 12;
-    const int glx_code = code - errors.glx_first_error;
-    return errors.glx_first_error >= 0 &&
-           (glx_code == bad_drawable || glx_code == bad_current_window || glx_code == bad_window);
-}
-
-int on_x_error(Display* display, XErrorEvent* error) {
-    const bool about_the_window =
-        error->resourceid == errors.window &&
-        (error->error_code == BadWindow || error->error_code == BadDrawable ||
-         is_glx_gone_drawable(error->error_code));
-    if (about_the_window) {
-        errors.window_destroyed = true;
-        return 0;
-    }
-    // GLX names its own window for the game's, which went with it; the cover could not be made.
-    if (errors.window_destroyed &&
-        (is_glx_gone_drawable(error->error_code) || error->resourceid == errors.cover)) {
-        return 0;
-    }
-    return errors.previous != nullptr ? errors.previous(display, error) : 0;
-}
-
-void forgive_errors_about(Display* display, Window window) {
-    int opcode = 0;
-    int first_event = 0;
-    int first_error = 0;
-    if (XQueryExtension(display, "GLX", &opcode, &first_event, &first_error) != 0) {
-        errors.glx_first_error = first_error;
-    }
-    errors.window = window;
-    if (errors.previous == nullptr) {
-        errors.previous = XSetErrorHandler(on_x_error);
-    }
-}
 
 bool same_peer(int fd, const sockaddr_storage& peer, socklen_t peer_length) {
     sockaddr_storage address{};
@@ -93,7 +34,6 @@ Window cover_for_presses(Display* display, Window window) {
     attributes.event_mask = ButtonPressMask;
     const Window cover = XCreateWindow(display, window, 0, 0, largest, largest, 0, 0, InputOnly,
                                        CopyFromParent, CWEventMask, &attributes);
-    errors.cover = cover;
     XMapWindow(display, cover);
     return cover;
 }
@@ -112,47 +52,37 @@ void note_press(Display* display, const XButtonEvent& press, X11_news& news) {
 
 } // namespace
 
-X11_watch* open_x11_watch(const char* title, bool in_glfws_place) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return nullptr;
-    }
-    auto* watch = new X11_watch;
-    watch->display = display;
-    watch->window = x11_find_game_window(display, title);
-    if (watch->window != 0) {
-        XSelectInput(display, watch->window,
+void watch_game_window(X11_session& session, bool in_glfws_place) {
+    Display* display = session.display;
+    if (session.game != 0) {
+        XSelectInput(display, session.game,
                      StructureNotifyMask | (in_glfws_place ? ExposureMask : 0));
-        forgive_errors_about(display, watch->window);
+        forgive_errors_about_game_window(session);
         if (in_glfws_place) {
-            watch->cover = cover_for_presses(display, watch->window);
+            session.cover = cover_for_presses(display, session.game);
         }
     }
     // A desktop sets its new scale in the root's resources (Xft.dpi) while the game runs.
-    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+    XSelectInput(display, session.root, PropertyChangeMask);
     XFlush(display);
-    return watch;
 }
 
-void close_x11_watch(X11_watch* watch) {
-    if (watch != nullptr) {
-        XCloseDisplay(watch->display);
-        delete watch;
-    }
+int x11_session_fd(const X11_session& session) {
+    return ConnectionNumber(session.display);
 }
 
-int x11_watch_fd(const X11_watch* watch) {
-    return ConnectionNumber(watch->display);
+bool x11_watch_takes_presses(const X11_session& session) {
+    return session.cover != 0;
 }
 
-bool x11_watch_takes_presses(const X11_watch* watch) {
-    return watch->cover != 0;
+bool x11_session_events_held(const X11_session& session) {
+    return XEventsQueued(session.display, QueuedAlready) > 0;
 }
 
-int find_raylibs_display_fd(const X11_watch* watch) {
+int find_raylibs_display_fd(const X11_session& session) {
     sockaddr_storage peer{};
     socklen_t peer_length = sizeof peer;
-    const int own_fd = ConnectionNumber(watch->display);
+    const int own_fd = ConnectionNumber(session.display);
     if (getpeername(own_fd, reinterpret_cast<sockaddr*>(&peer), &peer_length) != 0) {
         return -1;
     }
@@ -177,21 +107,23 @@ int find_raylibs_display_fd(const X11_watch* watch) {
     return found;
 }
 
-void read_x11_watch(X11_watch* watch, X11_news& news) {
-    Display* display = watch->display;
+void read_x11_watch(X11_session& session, X11_news& news) {
+    Display* display = session.display;
     while (XPending(display) > 0) {
         XEvent event{};
         XNextEvent(display, &event);
         news.exposed = news.exposed || event.type == Expose;
-        if (event.type == ButtonPress && event.xbutton.window == watch->cover) {
-            note_press(watch->display, event.xbutton, news);
+        if (event.type == ButtonPress && session.cover != 0 &&
+            event.xbutton.window == session.cover) {
+            note_press(display, event.xbutton, news);
         }
-        if (event.type == DestroyNotify && event.xdestroywindow.window == watch->window) {
-            errors.window_destroyed = true;
+        if (event.type == DestroyNotify && session.game != 0 &&
+            event.xdestroywindow.window == session.game) {
+            session.window_destroyed = true;
         }
         news.resources_changed =
             news.resources_changed ||
             (event.type == PropertyNotify && event.xproperty.atom == XA_RESOURCE_MANAGER);
     }
-    news.destroyed = errors.window_destroyed;
+    news.destroyed = session.window_destroyed;
 }

@@ -1,22 +1,21 @@
-// The game's own X connection (Xlib's side).
+// What the game's own X connection sees of its window (Xlib's side).
 #pragma once
-// The game's own connection to the X server: it sees the game window destroyed by another client
-// (and the errors about it then forgiven, which Xlib would end the game for), and where raylib's
-// GLFW is out of reach the window's exposures and presses. Xlib's side only: raylib's header
-// stays out.
+// On the session's connection: the game window destroyed by another client, the server's
+// resources changed, and where raylib's GLFW is out of reach the window's exposures and presses.
+// Xlib's side only: raylib's header stays out.
 
-struct X11_watch;
+#include "platform/window/x11/x11_session.h"
 
-// Null when no connection could be opened. In GLFW's place, it takes the exposures and presses.
-X11_watch* open_x11_watch(const char* title, bool in_glfws_place);
-void close_x11_watch(X11_watch* watch);
-int x11_watch_fd(const X11_watch* watch);
+// The game's window watched, once the session has found it. In GLFW's place, its exposures and
+// presses too.
+void watch_game_window(X11_session& session, bool in_glfws_place);
+int x11_session_fd(const X11_session& session);
 // Whether its news has the window's presses: it found the window, in GLFW's place.
-bool x11_watch_takes_presses(const X11_watch* watch);
+bool x11_watch_takes_presses(const X11_session& session);
 
-// raylib's own connection: the other socket of this process that leads where the watch's does.
-// -1 when none is to be seen.
-int find_raylibs_display_fd(const X11_watch* watch);
+// raylib's own connection: the other socket of this process that leads where the session's
+// does. -1 when none is to be seen.
+int find_raylibs_display_fd(const X11_session& session);
 
 // What the watch saw since it was last read.
 struct X11_news {
@@ -28,4 +27,7 @@ struct X11_news {
     int press_x = 0;
     int press_y = 0;
 };
-void read_x11_watch(X11_watch* watch, X11_news& news);
+void read_x11_watch(X11_session& session, X11_news& news);
+
+// Events already read from the session's connection, which no wait on its descriptor would see.
+bool x11_session_events_held(const X11_session& session);
