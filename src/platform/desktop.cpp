@@ -11,6 +11,7 @@
 #include "platform/console/command_line.h"
 #include "platform/console/console_output.h"
 #include "platform/console/console_waits.h"
+#include "platform/window/accessibility/reader_place.h"
 #include "platform/window/event_source.h"
 #include "platform/window/icon.h"
 #include "platform/window/layout_view.h"
@@ -59,20 +60,8 @@ Layout_view window_view() {
                                              static_cast<float>(GetRenderHeight())});
 }
 
-// For screen readers: where the window and its layout are on the screen. A Wayland window knows
-// nothing of its place, and the desktop's units there are the window's own, not its pixels.
 Window_place window_place() {
-    const Layout_view view = window_view();
-    const Vector2 pixels{static_cast<float>(GetRenderWidth()),
-                         static_cast<float>(GetRenderHeight())};
-    if (desktop.source.on_x11) {
-        return {GetWindowPosition(), pixels, view.offset, view.scale};
-    }
-    const float units = pixels.x > 0 ? static_cast<float>(GetScreenWidth()) / pixels.x : 1.0f;
-    return {{},
-            {pixels.x * units, pixels.y * units},
-            {view.offset.x * units, view.offset.y * units},
-            view.scale * units};
+    return place_for_readers(window_view(), desktop.source.on_x11);
 }
 
 // One look at the window's events: raylib's (GLFW answers pings), with the close request and the
