@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 
 pid_t parent_in_stat(const std::string& line) {
     // The name, in brackets, may hold spaces and brackets itself: the state and the parent
@@ -23,4 +24,12 @@ pid_t parent_process(pid_t pid) {
     std::string line;
     std::getline(stat, line);
     return parent_in_stat(line);
+}
+
+std::vector<long> process_ancestors() {
+    std::vector<long> ancestors;
+    for (pid_t pid = getppid(); pid > 1; pid = parent_process(pid)) {
+        ancestors.push_back(pid);
+    }
+    return ancestors;
 }

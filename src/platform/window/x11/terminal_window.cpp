@@ -11,8 +11,8 @@
 namespace {
 
 void look_for_terminal(Terminal_window& windows) {
-    const X11_terminal found = x11_find_terminal_window(*windows.x11, windows.active_at_start);
-    windows.terminal = found.window;
+    const Terminal_pick found = x11_find_terminal_window(*windows.x11, windows.active_at_start);
+    windows.terminal = static_cast<unsigned long>(found.window);
     windows.opened_for_game = found.opened_for_game;
 }
 

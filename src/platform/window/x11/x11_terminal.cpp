@@ -2,8 +2,6 @@
 #include "platform/window/x11/x11_terminal.h"
 
 #include <algorithm>
-#include <sys/types.h>
-#include <unistd.h>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -27,34 +25,16 @@ bool can_activate(const X11_session& session) {
     return std::find(supported.begin(), supported.end(), wanted) != supported.end();
 }
 
-std::vector<long> windows_of(const X11_session& session, const std::vector<long>& clients,
-                             pid_t pid) {
-    std::vector<long> owned;
+// Each listed window with the process it says owns it (_NET_WM_PID).
+std::vector<Client_window> with_owners(const X11_session& session,
+                                       const std::vector<long>& clients) {
+    std::vector<Client_window> owned;
     for (const long client : clients) {
         const std::vector<long> owner =
             x11_cardinals(session.display, static_cast<Window>(client), session.atoms.wm_pid, 1);
-        if (owner.size() == 1 && owner[0] == static_cast<long>(pid)) {
-            owned.push_back(client);
-        }
+        owned.push_back({client, owner.size() == 1 ? owner[0] : 0});
     }
     return owned;
-}
-
-bool listed(const std::vector<long>& windows, long window) {
-    return std::find(windows.begin(), windows.end(), window) != windows.end();
-}
-
-X11_terminal terminal_among(const X11_session& session, const std::vector<long>& clients,
-                            long active, long game) {
-    for (pid_t pid = getppid(); pid > 1; pid = parent_process(pid)) {
-        const std::vector<long> owned = windows_of(session, clients, pid);
-        if (!owned.empty()) {
-            return {static_cast<unsigned long>(listed(owned, active) ? active : owned.front()),
-                    pid == getppid()};
-        }
-    }
-    const bool active_listed = active != game && listed(clients, active);
-    return {active_listed ? static_cast<unsigned long>(active) : 0, false};
 }
 
 // A window manager's message about a client window.
@@ -100,13 +80,15 @@ unsigned long x11_active_window(X11_session& session) {
     return active.empty() ? 0 : static_cast<unsigned long>(active[0]);
 }
 
-X11_terminal x11_find_terminal_window(X11_session& session, unsigned long active_at_start) {
+Terminal_pick x11_find_terminal_window(X11_session& session, unsigned long active_at_start) {
     if (!can_activate(session)) {
         return {};
     }
     const X11_errors_ignored ignored(session);
-    return terminal_among(session, root_windows(session, session.atoms.client_list, 4096),
-                          static_cast<long>(active_at_start), static_cast<long>(session.game));
+    return pick_terminal_window(
+        process_ancestors(),
+        with_owners(session, root_windows(session, session.atoms.client_list, 4096)),
+        static_cast<long>(active_at_start), static_cast<long>(session.game));
 }
 
 unsigned long x11_game_window(const X11_session& session) {

@@ -4,14 +4,8 @@
 // included beside this one.
 
 #include "platform/window/placement.h"
+#include "platform/window/terminal_pick.h"
 #include "platform/window/x11/x11_session.h"
-
-struct X11_terminal {
-    unsigned long window = 0; // 0: none found
-    // Its process is the game's parent: a terminal opened for the game alone (the desktop
-    // entry's), not one the player had open and placed.
-    bool opened_for_game = false;
-};
 
 // The active window now, where a window manager can activate windows; 0 otherwise.
 unsigned long x11_active_window(X11_session& session);
@@ -20,7 +14,7 @@ unsigned long x11_active_window(X11_session& session);
 // lists, one of the nearest of the game's parent processes that has any (by _NET_WM_PID), the
 // one active at start if it is among them; else the one active at start, if still listed and not
 // the game's. None where no window manager can activate windows, or none is found.
-X11_terminal x11_find_terminal_window(X11_session& session, unsigned long active_at_start);
+Terminal_pick x11_find_terminal_window(X11_session& session, unsigned long active_at_start);
 
 // The game's own window, as the session found it; 0 where it found none.
 unsigned long x11_game_window(const X11_session& session);
