@@ -169,8 +169,10 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         SetConfigFlags(FLAG_WINDOW_HIGHDPI);
     }
     SetConfigFlags(FLAG_WINDOW_RESIZABLE);
-    desktop.terminal = note_window_at_start(choose_window_system());
+    const bool terminal_looked_for = choose_window_system() && fight_at_a_terminal();
+    desktop.terminal = note_window_at_start(terminal_looked_for ? window_x11_session() : nullptr);
     if (!open_window(width, height, title, program_name)) {
+        end_window_system();
         return 1;
     }
     // Half the layout: smaller, its texts could not be read.

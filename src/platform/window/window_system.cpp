@@ -9,7 +9,7 @@
 
 namespace {
 
-// The game's X session: opened once, where the game is an X11 client, and closed at the end.
+// The game's X session: opened once, at its first use, and closed at the end.
 struct X11_side {
     bool tried = false;
     X11_session* session = nullptr;
@@ -18,7 +18,9 @@ struct X11_side {
 
 X11_side x11;
 
-X11_session* open_session_once() {
+} // namespace
+
+X11_session* window_x11_session() {
     if (!x11.tried) {
         x11.tried = true;
         x11.session = open_x11_session(x11.refusal);
@@ -26,25 +28,25 @@ X11_session* open_session_once() {
     return x11.session;
 }
 
-} // namespace
-
 // Without a Wayland display that libwayland can find, GLFW would still try Wayland first, and
 // libwayland prints an error of its own where no runtime folder is set (an X11 session reached by
 // su or ssh, WAYLAND_DISPLAY kept): the game is an X11 client there, and says why X11 fails when
 // it does.
-X11_session* choose_window_system() {
+bool choose_window_system() {
     if (wayland_display_named()) {
-        return nullptr;
+        return false;
     }
     const Glfw_calls glfw = raylibs_glfw();
     // glfwGetPlatform marks a GLFW that knows the hint (3.4).
     if (glfw.glfwGetPlatform != nullptr && glfw.glfwInitHint != nullptr) {
         glfw.glfwInitHint(GLFW_PLATFORM, GLFW_PLATFORM_X11);
     }
-    return open_session_once();
+    return true;
 }
 
+// The X server's answer, asked now where the game had not asked it yet.
 bool window_system_refused(std::string& reason) {
+    window_x11_session();
     reason = x11.refusal;
     return !reason.empty();
 }
@@ -57,23 +59,17 @@ void toggle_full_screen(bool on_x11) {
     }
 }
 
-// A GLFW that went to X11 although a Wayland display was named (one built for X11 alone) has the
-// session opened now.
 Event_source pick_event_source(const char* title) {
     Event_source source = raylib_source();
     Glfw_connection glfw;
     if (!connect_glfw_source(source, glfw)) {
-        connect_x11_source(source, open_session_once(), title, nullptr);
+        connect_x11_source(source, window_x11_session(), title, nullptr);
     } else if (glfw.x11_display != nullptr) {
-        connect_x11_source(source, open_session_once(), title, glfw.x11_display);
+        connect_x11_source(source, window_x11_session(), title, glfw.x11_display);
     } else if (glfw.wayland_display != nullptr && wayland_reachable()) {
         connect_wayland_display(source, glfw.wayland_display);
     }
     return source;
-}
-
-X11_session* window_x11_session() {
-    return x11.session;
 }
 
 void end_window_system() {

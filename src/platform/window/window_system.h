@@ -8,9 +8,9 @@
 
 struct X11_session;
 
-// Before the window opens: GLFW is to run on X11 unless a Wayland display is named, and then the
-// game's X session opens. The session, or null (a Wayland client, or no X server takes the game).
-X11_session* choose_window_system();
+// Before the window opens: GLFW is to run on X11 unless a Wayland display is named. True when
+// the game is to be an X11 client.
+bool choose_window_system();
 
 // Why the window system refused the game's window, where it says more than GLFW (the X
 // server's own refusal): false when it took the game.
@@ -23,7 +23,9 @@ void toggle_full_screen(bool on_x11);
 // The source for the window that raylib has just opened under this title.
 Event_source pick_event_source(const char* title);
 
-// The game's X session, once open; null off X11.
+// The game's X session, opened at the first ask (before the window where the terminal's window
+// is looked for, else once the window is open, so that nothing delays its first frame); null
+// where no X server takes the game.
 X11_session* window_x11_session();
 
 // At the very end, the source stopped: the X session closed.

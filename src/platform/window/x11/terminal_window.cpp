@@ -18,11 +18,13 @@ void look_for_terminal(Terminal_window& windows) {
 
 } // namespace
 
+bool fight_at_a_terminal() {
+    return isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0;
+}
+
 Terminal_window note_window_at_start(X11_session* x11) {
-    // A fight played through pipes or files has no terminal to bring forward.
     Terminal_window windows;
-    windows.looked_for =
-        (isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0) && x11 != nullptr;
+    windows.looked_for = x11 != nullptr;
     windows.x11 = x11;
     if (windows.looked_for) {
         windows.active_at_start = x11_active_window(*x11);

@@ -20,8 +20,13 @@ struct Terminal_window {
     unsigned long game = 0;
 };
 
-// Before the game's window opens, on the X session (null: none): the window active then, the
-// one the game was started from when the terminal's own process is not found.
+// Whether the fight is played at a terminal: one played through pipes or files has no terminal
+// to bring forward.
+bool fight_at_a_terminal();
+
+// Before the game's window opens, on the X session (null: none, or no terminal to look for): the
+// window active then, the one the game was started from when the terminal's own process is not
+// found.
 Terminal_window note_window_at_start(X11_session* x11);
 
 // Once the game's window is open: the terminal's found, and the game's put beside the terminal's
