@@ -1,15 +1,15 @@
 // The terminal's window chosen by the processes above the game, or the window active at start.
 #include "platform/window/terminal_pick.h"
 
+#include <algorithm>
+
 namespace {
 
+// The window is listed, and where an owner is given (not 0), as that owner's.
 bool listed(const std::vector<Client_window>& clients, long window, long owner) {
-    for (const Client_window& client : clients) {
-        if (client.window == window && (owner == 0 || client.owner == owner)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(clients.begin(), clients.end(), [&](const Client_window& client) {
+        return client.window == window && (owner == 0 || client.owner == owner);
+    });
 }
 
 // The first listed window of that process; 0 when it owns none.
