@@ -5,11 +5,11 @@
 # game's folder to there: the same from whatever prefix the install is moved to.
 include(cmake/atk.cmake)
 add_library(combat_quorvel_accessibility MODULE
-  src/platform/window/accessibility.cpp
-  src/platform/window/accessibility_module.cpp
-  src/platform/window/accessibility_sleep.cpp
-  src/platform/window/accessible_extents.cpp
-  src/platform/window/accessible_nodes.cpp)
+  src/platform/window/accessibility/accessibility.cpp
+  src/platform/window/accessibility/accessibility_module.cpp
+  src/platform/window/accessibility/accessibility_sleep.cpp
+  src/platform/window/accessibility/accessible_extents.cpp
+  src/platform/window/accessibility/accessible_nodes.cpp)
 # Beside the game. Only the table's function is exported: the module's calls bind to its own code.
 set_target_properties(combat_quorvel_accessibility PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
                       VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY
@@ -27,5 +27,5 @@ install(TARGETS combat_quorvel_accessibility LIBRARY DESTINATION ${QUORVEL_ACCES
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 file(RELATIVE_PATH QUORVEL_ACCESSIBILITY_RELATIVE_DIR "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBDIR}/${QUORVEL_PACKAGE}")
-set_property(SOURCE src/platform/window/accessibility_loader.cpp APPEND PROPERTY
+set_property(SOURCE src/platform/window/accessibility/accessibility_loader.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS QUORVEL_ACCESSIBILITY_MODULE_DIR="${QUORVEL_ACCESSIBILITY_RELATIVE_DIR}")

@@ -11,17 +11,18 @@
 #include "platform/console/command_line.h"
 #include "platform/console/console_output.h"
 #include "platform/console/console_waits.h"
+#include "platform/window/accessibility/reader_place.h"
 #include "platform/window/event_source.h"
 #include "platform/window/icon.h"
 #include "platform/window/layout_view.h"
-#include "platform/window/terminal_window.h"
-#include "platform/window/window.h"
-#include "platform/window/window_size.h"
+#include "platform/window/open_window.h"
+#include "platform/window/window_system.h"
+#include "platform/window/x11/terminal_window.h"
+#include "platform/window/x11/window_size.h"
 
 namespace {
 
 struct Desktop {
-    const char* title = "";
     // The size the game lays its screens out at, none until the window opens for it, and the
     // window's least size.
     Window_sizes sizes;
@@ -47,7 +48,7 @@ void keep_close_request() {
 void keep_key_presses() {
     for (int key = GetKeyPressed(); key != 0; key = GetKeyPressed()) {
         if (key == KEY_F11) {
-            toggle_full_screen(desktop.title, desktop.source.on_x11);
+            toggle_full_screen(desktop.source.on_x11);
             continue;
         }
         desktop.keys.emplace_back(key, IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT));
@@ -59,20 +60,8 @@ Layout_view window_view() {
                                              static_cast<float>(GetRenderHeight())});
 }
 
-// For screen readers: where the window and its layout are on the screen. A Wayland window knows
-// nothing of its place, and the desktop's units there are the window's own, not its pixels.
 Window_place window_place() {
-    const Layout_view view = window_view();
-    const Vector2 pixels{static_cast<float>(GetRenderWidth()),
-                         static_cast<float>(GetRenderHeight())};
-    if (desktop.source.on_x11) {
-        return {GetWindowPosition(), pixels, view.offset, view.scale};
-    }
-    const float units = pixels.x > 0 ? static_cast<float>(GetScreenWidth()) / pixels.x : 1.0f;
-    return {{},
-            {pixels.x * units, pixels.y * units},
-            {view.offset.x * units, view.offset.y * units},
-            view.scale * units};
+    return place_for_readers(window_view(), desktop.source.on_x11);
 }
 
 // One look at the window's events: raylib's (GLFW answers pings), with the close request and the
@@ -91,8 +80,8 @@ void look_at_window_events() {
 void serve_window() {
     for (;;) {
         look_at_window_events();
-        if (desktop.source.take_resources_change()) {
-            follow_desktop_scale(desktop.title, desktop.sizes);
+        if (desktop.source.take_resources_change() && window_x11_session() != nullptr) {
+            follow_desktop_scale(*window_x11_session(), desktop.sizes);
         }
         if (!desktop.fight_frame || !desktop.source.take_exposure() ||
             desktop.source.window_gone()) {
@@ -165,8 +154,7 @@ void close_window_before_failed_exit() {
 } // namespace
 
 int start_desktop(int argc, const char* const* argv, int width, int height, const char* title) {
-    desktop.title = title;
-    use_console_output(title);
+    use_console_output(program_name);
     hand_console_waits(
         {wait_for_console, wait_while_console_elsewhere, close_window_before_failed_exit});
     const int status = handle_command_line(argc, argv);
@@ -181,9 +169,10 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         SetConfigFlags(FLAG_WINDOW_HIGHDPI);
     }
     SetConfigFlags(FLAG_WINDOW_RESIZABLE);
-    desktop.terminal = note_window_at_start();
-    choose_window_system();
-    if (!open_window(width, height, title)) {
+    const bool terminal_looked_for = choose_window_system() && fight_at_a_terminal();
+    desktop.terminal = note_window_at_start(terminal_looked_for ? window_x11_session() : nullptr);
+    if (!open_window(width, height, title, program_name)) {
+        end_window_system();
         return 1;
     }
     // Half the layout: smaller, its texts could not be read.
@@ -198,8 +187,10 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     // is the desktop file's, found by the window's app_id.
     if (desktop.source.on_x11) {
         give_window_its_icon();
-        keep_window_on_screen(title, desktop.sizes);
-        place_beside_terminal(desktop.terminal, title);
+    }
+    if (desktop.source.on_x11 && window_x11_session() != nullptr) {
+        keep_window_on_screen(*window_x11_session(), desktop.sizes);
+        place_beside_terminal(desktop.terminal);
     }
     // raylib would otherwise wait for events inside every look at them while the window is
     // minimized, and a fight at the terminal would wait for the window.
@@ -213,9 +204,10 @@ int stop_desktop() {
     leave_accessibility_bus();
     CloseWindow();
     desktop.source.stop();
+    end_window_system();
     if (destroyed) {
         std::fprintf(stderr, "%s: the game window was destroyed by another program\n",
-                     desktop.title);
+                     program_name);
         return 1;
     }
     return 0;

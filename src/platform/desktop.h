@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/window/accessibility.h"
+#include "platform/window/accessibility/accessibility.h"
 #include "raylib.h"
 
 // Start-up: the command line (--help, --version), the standard streams, the window with its

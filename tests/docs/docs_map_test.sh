@@ -63,10 +63,48 @@ expect_tests_map() {
   done < <(grep -oE "\`tests/[^\`]*\`" "${TESTS_MAP}" | tr -d '`' | sort -u)
 }
 
+# included_by FILE: the files of src/ that FILE includes, as the includes name them.
+included_by() {
+  sed -n 's/^#include "\(.*\)"$/\1/p' "$1"
+}
+
+# reaches_systems FILE INCLUDED: FILE, of window/ itself, may include INCLUDED of a system's
+# folder: the choice of window system any, the one sleep the accessibility bus's share.
+reaches_systems() {
+  local file=${1#src/platform/window/}
+  [[ "${file}" == window_system.cpp ]] \
+    || [[ "${file}" == event_source.cpp && "$2" == platform/window/accessibility/* ]]
+}
+
+# outside_the_game INCLUDED: an include that names no module of the game's.
+outside_the_game() {
+  [[ "$1" == platform/* || "$1" == raylib.h || "$1" == rules_text.h ]]
+}
+
+# expect_includes_point_one_way: what the map says of src/platform/'s includes holds: no game
+# module included there; a window system's folder includes no other system's; in window/ itself,
+# only the choice of window system reaches into a system's folder (and the one sleep into the
+# accessibility bus's).
+expect_includes_point_one_way() {
+  local file included room
+  while read -r file; do
+    room=${file#src/platform/window/}
+    room=${room%%/*}
+    while read -r included; do
+      outside_the_game "${included}" || fail "${file} includes the game's ${included}"
+      [[ "${file}" == src/platform/window/* && "${included}" == platform/window/*/* ]] || continue
+      [[ "${included}" == "platform/window/${room}/"* ]] && continue
+      reaches_systems "${file}" "${included}" \
+        || fail "${file} includes ${included}, of another window system"
+    done < <(included_by "${ROOT}/${file}")
+  done < <(cd "${ROOT}" && find src/platform -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+}
+
 main() {
   expect_links
   expect_code_map
   expect_tests_map
+  expect_includes_point_one_way
 }
 
 main "$@"

@@ -14,7 +14,7 @@
 #include "console_feed.h"
 #include "ennemy.h"
 #include "main.h"
-#include "platform/window/window.h"
+#include "platform/window/open_window.h"
 #include "player.h"
 #include "raylib.h"
 #include "spells.h"
@@ -137,7 +137,7 @@ extern "C" {
 // turn costs its drawing and nothing more.
 int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
-    if (!open_window(1200, 600, "Combat Quorvel fuzz")) {
+    if (!open_window(1200, 600, "Combat Quorvel fuzz", "fight_fuzzer")) {
         std::exit(1);
     }
     SetTargetFPS(0);

@@ -2,7 +2,7 @@
 // scale and place, from the screen's corner, the window's or a panel's.
 #include <gtest/gtest.h>
 
-#include "platform/window/accessible_extents.h"
+#include "platform/window/accessibility/accessible_extents.h"
 
 namespace {
 

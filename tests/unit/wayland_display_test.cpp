@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/window/wayland_display.h"
+#include "platform/window/wayland/wayland_display.h"
 
 namespace {
 

@@ -11,9 +11,11 @@
 #define QUORVEL_VERSION "unknown"
 #endif
 
+const char* const program_name = "combat_quorvel";
+
 namespace {
 
-const char* const usage_line = "Usage: combat_quorvel [-h | --help | -V | --version]\n";
+const char* const usage_options = "[-h | --help | -V | --version]";
 
 // The help: the game in one line, its rules, and its options. The rules are data/rules.txt's,
 // made into rules_text by the build, so that the help, the manual page and the README agree.
@@ -27,7 +29,8 @@ const char* const help_options = "\n"
 
 // Refuses the command line with one line on standard error, then the usage line: status 2.
 int refuse(const std::string& why) {
-    std::fprintf(stderr, "combat_quorvel: %s\n%s", why.c_str(), usage_line);
+    std::fprintf(stderr, "%s: %s\nUsage: %s %s\n", program_name, why.c_str(), program_name,
+                 usage_options);
     return 2;
 }
 

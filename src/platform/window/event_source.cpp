@@ -1,21 +1,11 @@
-// The choice of an event source, and the pieces the sources share.
+// The pieces the event sources share.
 #include "platform/window/event_source.h"
 
 #include <poll.h>
 #include <vector>
 
-#include "platform/window/accessibility.h"
+#include "platform/window/accessibility/accessibility.h"
 #include "platform/window/time_limits.h"
-
-#include "platform/window/x11_display.h"
-
-Event_source pick_event_source(const char* title) {
-    Event_source source = raylib_source();
-    if (!connect_glfw_source(source, title)) {
-        connect_x11_source(source, title);
-    }
-    return source;
-}
 
 bool take_noted_press(Window_news& news, Vector2& where) {
     where = news.press_position;
@@ -48,13 +38,6 @@ bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console) {
     const int ready = poll(polled.data(), polled.size(), sooner(limit_ms, bus.limit_ms));
     end_bus_sleep(bus, polled.data() + bus_first);
     return ready > 0 && with_console && polled[0].revents != 0;
-}
-
-bool sleep_on_x11(void* display, const std::array<int, 2>& fds, pollfd console) {
-    if (x11_events_held(display) > 0) {
-        return false;
-    }
-    return sleep_on(fds, -1, console);
 }
 
 bool nothing_to_take() {

@@ -1,13 +1,15 @@
 // The window's event sources behind one interface.
 #pragma once
-// Where the game learns what happens to its window, picked once at start-up by what raylib lets
-// the game reach: raylib's GLFW itself, the game's own X connection, or raylib alone. Each source
-// answers the same few questions; its state is its own.
+// Where the game learns what happens to its window, picked once at start-up (window_system) by
+// what raylib lets the game reach: raylib's GLFW itself, the game's own X connection, or raylib
+// alone. Each source answers the same few questions; its state is its own.
 
 #include <array>
 #include <poll.h>
 
 #include "raylib.h"
+
+struct X11_session;
 
 struct Event_source {
     // After each raylib look at the events: whatever the source reads on its own.
@@ -32,20 +34,28 @@ struct Event_source {
     bool on_x11 = true;
 };
 
-// The source for the window that raylib has just opened under this title.
-Event_source pick_event_source(const char* title);
-
 // Whether raylib may scale the window itself for the desktop's scale (its HighDPI mode): a
 // raylib that hides its GLFW inside it draws such a window out of place. Asked before the window
 // opens.
 bool raylib_may_scale_window();
 
-// Before the window opens: GLFW is to run on X11 unless a Wayland display is named.
-void choose_window_system();
+// The connection GLFW has to its window system, as its hooks find it.
+struct Glfw_connection {
+    bool on_wayland = false;
+    void* x11_display = nullptr;     // Xlib's Display, null when GLFW has none
+    void* wayland_display = nullptr; // on Wayland, the wl_display
+};
 
-// The three sources; each connect_ gives false when the window cannot be reached its way.
-bool connect_glfw_source(Event_source& source, const char* title);
-bool connect_x11_source(Event_source& source, const char* title);
+// The sources; each connect_ gives false when the window cannot be reached its way. GLFW's
+// hooks see the window's presses, close requests and exposures; the wait on its connection, and
+// the window's end, are the system's: X11's (the game's own connection beside GLFW's) or
+// Wayland's.
+bool connect_glfw_source(Event_source& source, Glfw_connection& connection);
+// On the game's X session (null: none), beside GLFW's display; with no GLFW display, in GLFW's
+// place: the presses and exposures too.
+bool connect_x11_source(Event_source& source, X11_session* session, const char* title,
+                        void* glfws_display);
+void connect_wayland_display(Event_source& source, void* wayland_display);
 // raylib alone: what a source sees before the window opens, and where nothing else is reached.
 Event_source raylib_source();
 
@@ -67,11 +77,6 @@ bool take_flag(bool& flag);
 // The sleep of every source: until one of `fds` (those >= 0) is readable, or the console is
 // ready, or `limit_ms` has passed (-1: no limit). True when the console is ready.
 bool sleep_on(const std::array<int, 2>& fds, int limit_ms, pollfd console);
-
-// sleep_on with no limit on an Xlib connection (fds[0]) whose events were all taken just before:
-// one that Xlib read meanwhile, as it does whenever it writes, ends the wait at once, as GLFW's
-// own wait does, since no wait on the descriptor would see it.
-bool sleep_on_x11(void* display, const std::array<int, 2>& fds, pollfd console);
 
 // Presses as raylib sees them, once a frame: a press released within the same frame is lost.
 bool raylib_press_pending();

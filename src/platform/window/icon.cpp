@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/window/window.h"
+#include "platform/window/open_window.h"
 
 namespace {
 

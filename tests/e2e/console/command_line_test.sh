@@ -54,7 +54,7 @@ main() {
   # "--" alone takes nothing away: the game starts, and finds no display for its window.
   run --
   [[ "${STATUS}" == 1 ]] || fail "--: status ${STATUS}"
-  grep -q '^Combat Quorvel: cannot open the game window: ' "${WORK}/err" \
+  grep -q '^combat_quorvel: cannot open the game window: ' "${WORK}/err" \
     || fail "--: standard error: $(cat "${WORK}/err")"
   echo "command line: ok"
 }

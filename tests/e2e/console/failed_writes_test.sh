@@ -6,7 +6,7 @@
 source "$(dirname "$0")/../lib.sh" "$1"
 
 readonly REAL_GAME=${GAME}
-readonly PREFIX='Combat Quorvel: cannot write to standard output'
+readonly PREFIX='combat_quorvel: cannot write to standard output'
 
 # expect_one_line STATUS REASON LABEL: the game ended with STATUS and this one line.
 expect_one_line() {

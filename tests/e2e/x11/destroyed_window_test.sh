@@ -5,7 +5,7 @@
 # same way.
 source "$(dirname "$0")/../lib.sh" "$1"
 
-readonly SAID='Combat Quorvel: the game window was destroyed by another program'
+readonly SAID='combat_quorvel: the game window was destroyed by another program'
 
 # expect_destroyed_end LABEL: status 1 and that one line on standard error.
 expect_destroyed_end() {

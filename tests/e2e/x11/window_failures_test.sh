@@ -6,7 +6,7 @@ source "$(dirname "$0")/../lib.sh" "$1"
 # shellcheck source=../../../scripts/display-lib.sh
 source "${ROOT}/scripts/display-lib.sh"
 
-readonly PREFIX='Combat Quorvel: cannot open the game window'
+readonly PREFIX='combat_quorvel: cannot open the game window'
 REFUSING= # the display of the X server that refuses the game
 # Where the search for a free display starts: a number no other test's server takes.
 readonly FIRST_ABSENT=${FIRST_ABSENT_DISPLAY:-900}

@@ -1,0 +1,39 @@
+// The terminal's window chosen by the processes above the game, or the window active at start.
+#include "platform/window/terminal_pick.h"
+
+#include <algorithm>
+
+namespace {
+
+// The window is listed, and where an owner is given (not 0), as that owner's.
+bool listed(const std::vector<Client_window>& clients, long window, long owner) {
+    return std::any_of(clients.begin(), clients.end(), [&](const Client_window& client) {
+        return client.window == window && (owner == 0 || client.owner == owner);
+    });
+}
+
+// The first listed window of that process; 0 when it owns none.
+long first_of(const std::vector<Client_window>& clients, long owner) {
+    for (const Client_window& client : clients) {
+        if (client.owner == owner) {
+            return client.window;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+Terminal_pick pick_terminal_window(const std::vector<long>& ancestors,
+                                   const std::vector<Client_window>& clients, long active,
+                                   long game) {
+    for (const long ancestor : ancestors) {
+        const long first = first_of(clients, ancestor);
+        if (first != 0) {
+            return {listed(clients, active, ancestor) ? active : first,
+                    ancestor == ancestors.front()};
+        }
+    }
+    const bool active_listed = active != game && listed(clients, active, 0);
+    return {active_listed ? active : 0, false};
+}
