@@ -10,6 +10,8 @@ struct Node {
     float value;
     float maximum;
     gboolean focused;
+    gboolean active;
+    gboolean hidden;
     GPtrArray* children;
 };
 
@@ -148,20 +150,30 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     if (object->role == ATK_ROLE_APPLICATION) {
         return states;
     }
-    for (const AtkStateType state :
-         {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE, ATK_STATE_SHOWING}) {
-        atk_state_set_add_state(states, state);
+    const Node* node = node_of(object);
+    atk_state_set_add_state(states, ATK_STATE_ENABLED);
+    atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
+    if (node->hidden == FALSE) {
+        atk_state_set_add_state(states, ATK_STATE_VISIBLE);
+        atk_state_set_add_state(states, ATK_STATE_SHOWING);
     }
-    if (object->role == ATK_ROLE_FRAME) {
+    if (node->active != FALSE) {
         atk_state_set_add_state(states, ATK_STATE_ACTIVE);
     }
-    if (object->role == ATK_ROLE_PUSH_BUTTON) {
+    if (object->role == ATK_ROLE_PUSH_BUTTON || object->role == ATK_ROLE_PANEL) {
         atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
     }
-    if (node_of(object)->focused != FALSE) {
+    if (node->focused != FALSE) {
         atk_state_set_add_state(states, ATK_STATE_FOCUSED);
     }
     return states;
+}
+
+const gchar* get_name(AtkObject* object) {
+    if (object->role == ATK_ROLE_APPLICATION && hooks.found != nullptr) {
+        hooks.found();
+    }
+    return ATK_OBJECT_CLASS(atk_object_class)->get_name(object);
 }
 
 void finalize(GObject* object) {
@@ -173,6 +185,7 @@ void init_node_class(gpointer klass, gpointer /*data*/) {
     atk_object_class = G_OBJECT_CLASS(g_type_class_peek_parent(klass));
     G_OBJECT_CLASS(klass)->finalize = finalize;
     AtkObjectClass* object_class = ATK_OBJECT_CLASS(klass);
+    object_class->get_name = get_name;
     object_class->get_n_children = get_n_children;
     object_class->ref_child = ref_child;
     object_class->get_index_in_parent = get_index_in_parent;
@@ -199,7 +212,12 @@ GType type_of(Node_kind kind) {
         register_node_type(node, "QuorvelButton", nullptr, nullptr, init_action, ATK_TYPE_ACTION);
     static const GType bar =
         register_node_type(node, "QuorvelBar", nullptr, nullptr, init_value, ATK_TYPE_VALUE);
+    // AtkWindow has signals alone, no calls.
+    static const GType window =
+        register_node_type(node, "QuorvelWindow", nullptr, nullptr, nullptr, ATK_TYPE_WINDOW);
     switch (kind) {
+    case Node_kind::window:
+        return window;
     case Node_kind::button:
         return button;
     case Node_kind::bar:
@@ -248,6 +266,26 @@ void set_node_focused(AtkObject* node, bool focused) {
     }
     shown->focused = focused ? TRUE : FALSE;
     atk_object_notify_state_change(node, ATK_STATE_FOCUSED, shown->focused);
+}
+
+void set_node_active(AtkObject* node, bool active) {
+    Node* window = node_of(node);
+    if ((window->active != FALSE) == active) {
+        return;
+    }
+    window->active = active ? TRUE : FALSE;
+    atk_object_notify_state_change(node, ATK_STATE_ACTIVE, window->active);
+    g_signal_emit_by_name(node, active ? "activate" : "deactivate");
+}
+
+void set_node_showing(AtkObject* node, bool showing) {
+    Node* shown = node_of(node);
+    if ((shown->hidden == FALSE) == showing) {
+        return;
+    }
+    shown->hidden = showing ? FALSE : TRUE;
+    atk_object_notify_state_change(node, ATK_STATE_VISIBLE, showing ? TRUE : FALSE);
+    atk_object_notify_state_change(node, ATK_STATE_SHOWING, showing ? TRUE : FALSE);
 }
 
 void add_child(AtkObject* parent, AtkObject* child) {

@@ -5,6 +5,7 @@
 #include "platform/window/event_source.h"
 
 #include "platform/window/glfw_calls.h"
+#include "platform/window/reader_keys.h"
 #include "platform/window/wayland_display.h"
 #include "platform/window/x11_display.h"
 #include "platform/window/x11_watch.h"
@@ -62,10 +63,18 @@ void on_mouse_button(GLFWwindow* window, int button, int action, int mods) {
     }
 }
 
-// F12 never reaches raylib, whose screenshot and recording keys would write files. raylib's key
-// handler asks GLFW to close the window for its exit key (Escape).
+// On X11 GLFW's scancode is the X keycode. A key repeated is pressed again, as toolkits tell it.
+bool taken_by_reader(int scancode, int action, int mods) {
+    return x11_key_taken_by_reader(glfw_source.display, action != GLFW_RELEASE,
+                                   static_cast<unsigned>(scancode), x11_modifiers_of_glfw(mods),
+                                   key_time_now());
+}
+
+// A screen reader hears each key first; one it takes is its own. F12 never reaches raylib, whose
+// screenshot and recording keys would write files. raylib's key handler asks GLFW to close the
+// window for its exit key (Escape).
 void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
-    if (key == GLFW_KEY_F12) {
+    if (taken_by_reader(scancode, action, mods) || key == GLFW_KEY_F12) {
         return;
     }
     if (glfw_source.raylib_key != nullptr) {
