@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/window/accessibility_listeners.h"
+#include "platform/window/accessibility_news.h"
 #include "platform/window/accessible_nodes.h"
 #include "platform/window/panel_news.h"
 
@@ -29,9 +30,12 @@ struct Bus {
     // Whether a reader has found the application: the window's activation is told from then on,
     // since one told before the registry has the application reaches no reader.
     bool found = false;
-    // In a fight, the notification that tells what the panels show, and the panels last told.
+    // In a fight, the notification that tells what the panels show, the panels last told in it,
+    // and those shown since, to be told.
     AtkObject* news = nullptr;
+    std::vector<Shown_panel> told;
     std::vector<Shown_panel> panels;
+    bool news_due = false;
     std::deque<int> presses;
 };
 
@@ -240,7 +244,8 @@ void show_buttons_on_bus(const std::vector<Shown_button>& buttons, int focused) 
     for (size_t index = 0; index < buttons.size(); ++index) {
         set_node_area(bus.children[index], buttons[index].area);
     }
-    bus.panels.clear();
+    bus.told.clear();
+    bus.news_due = false;
     bus.focused = focused >= 0 && static_cast<size_t>(focused) < buttons.size() ? focused : -1;
     show_focus();
 }
@@ -266,8 +271,18 @@ void show_panels_on_bus(const std::vector<Shown_panel>& panels) {
     // The focus is on a panel that is there, never on a button gone with the menu.
     bus.focused = panels.empty() ? -1 : 0;
     show_focus();
-    tell_news(panel_news(bus.panels, panels));
     bus.panels = panels;
+    bus.news_due = true;
+}
+
+// The fight's screen is drawn anew for each fighter's turn, the enemies' passing at once: the
+// panels are told as they stand when the game next waits, for the player's move.
+void tell_panels_before_sleep() {
+    if (bus.news_due) {
+        bus.news_due = false;
+        tell_news(panel_news(bus.told, bus.panels));
+        bus.told = bus.panels;
+    }
 }
 
 void set_window_active_on_bus(bool active) {

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The real screen reader: Orca 43 on a private desktop bus with its accessibility bus, under
+# openbox, speaking to speech-dispatcher's dummy output, heard through its debug log. zenity, a
+# GTK dialog under the same set-up, is spoken (the set-up can speak). The game's window is spoken
+# as it opens and as it is returned to; Tab round the menu says each button; Orca's commands work
+# in the window (where am I, learn mode in and out, flat review), and the keys Orca takes there
+# never reach the game; a fight's first screen tells each enemy's figures, and each turn what
+# changed. With Orca running, the game sleeps at the menu and in a turn's wait.
+source "$(dirname "$0")/lib.sh" "$1"
+# shellcheck source=screen_reader.sh
+source "$(dirname "$0")/screen_reader.sh"
+# shellcheck source=orca.sh
+source "$(dirname "$0")/orca.sh"
+
+# The window opens; Tab goes round the menu.
+menu_case() {
+  launch_game "${INPUT}"
+  expect_said "the window opening" "Combat Quorvel frame."
+  wait_for "the game on the accessibility bus" read_tree
+  local key
+  for key in Tab Tab Tab Tab; do
+    press_key "${key}"
+  done
+  expect_said "Tab round the menu" "Play push button." "Options push button." \
+    "Quit push button." "Play push button."
+}
+
+# focus_on NAME: the reader finds that button focused, and no other.
+focus_on() {
+  read_tree && [[ "$(grep -c ' focused$' "${WORK}/tree")" == 1 ]] \
+    && grep -q "^    push button \"$1\" .* focused$" "${WORK}/tree"
+}
+
+# Orca's commands, each a key it takes: the game sees none of them (Tab and Escape in learn mode
+# would move the focus ring and close the window).
+commands_case() {
+  press_key KP_Enter
+  expect_said "where am I" "Play push button."
+  press_key Insert+h
+  expect_said "learn mode entered" "Screen reader version 43.1." \
+    "Entering learn mode.  Press any key to hear its function.  To view the screen reader’s documentation, press F1. To get a list of the screen reader’s default shortcuts, press F2. To get a list of the screen reader’s shortcuts for the current application, press F3. To exit learn mode, press the escape key."
+  press_key Tab
+  expect_said "Tab in learn mode" "tab "
+  press_key Escape
+  expect_said "learn mode left" "escape " "Exiting learn mode."
+  # KP_8 and KP_9 with Num Lock off, as Orca's keypad layout wants them.
+  press_key KP_Up
+  expect_said "flat review's current line" "Play"
+  press_key KP_Prior
+  expect_said "flat review's next line" "Options"
+  wait_for "the focus on Play after Orca's commands" focus_on Play
+  expect_running "after Escape in learn mode"
+}
+
+# A fight: its first screen, a turn's changes; the game asleep in the wait between.
+fight_case() {
+  wait_for "the bridge's lease let go" lease_let_go
+  expect_asleep "at the menu, with Orca running"
+  press_key Return
+  wait_turn 1 || fail "the fight ended before its first turn"
+  expect_said "the fight's first screen" "Emplialin panel." "$(news_printed 1)"
+  expect_asleep "in a turn's wait, with Orca running"
+  send "2 0 1 0" # Fire Ball
+  wait_turn 2 || fail "the fight ended after the casting"
+  expect_said "a turn's changes" "$(news_printed 2)"
+  send 5
+  wait_menu
+  expect_said "the menu back" "Play push button."
+}
+
+# Another window takes the focus, and the game's window is returned to as it goes.
+return_case() {
+  zenity --info --text "Elsewhere" &
+  local elsewhere=$!
+  at_exit stop_process "${elsewhere}"
+  expect_said "another window" "Information dialog." "OK push button."
+  kill "${elsewhere}"
+  expect_said "the window returned to" "Combat Quorvel frame." "Play push button."
+}
+
+# zenity's question: the set-up speaks a toolkit's dialog, and hears its keys.
+control_case() {
+  zenity --question --text "Fight?" &
+  local control=$!
+  at_exit stop_process "${control}"
+  expect_said "zenity's dialog" "Question dialog." "Yes push button."
+  local keys
+  keys=$(key_events)
+  xdotool key Tab
+  expect_said "Tab in zenity's dialog" "Fight? label."
+  [[ "$(key_events)" -gt "${keys}" ]] || fail "Orca heard no key from zenity"
+  kill "${control}"
+  wait "${control}" || true
+}
+
+main() {
+  need_screen_reader
+  need_orca
+  on_own_display
+  in_bus_session
+  start_window_manager openbox
+  start_orca
+  control_case
+  # The game sleeps without a bus (the accessibility test's finding): with one, it must too.
+  QUIET_WITHOUT_BUS=1
+  open_input
+  menu_case
+  commands_case
+  fight_case
+  return_case
+  quit_game "Quit with Orca running"
+  expect_no_stderr "with Orca running"
+  echo "orca: ok"
+}
+
+main "$@"
