@@ -14,6 +14,7 @@ need_orca() {
   command -v orca >/dev/null || skip "orca is not installed"
   command -v speech-dispatcher >/dev/null || skip "speech-dispatcher is not installed"
   compgen -G "/usr/lib*/speech-dispatcher-modules/sd_dummy" >/dev/null \
+    || compgen -G "/usr/lib*/*/speech-dispatcher-modules/sd_dummy" >/dev/null \
     || skip "speech-dispatcher's dummy output is not installed"
   [[ "$(orca --version 2>/dev/null)" == 43.* ]] \
     || skip "the transcripts are Orca 43's, not $(orca --version 2>/dev/null)'s"
@@ -55,9 +56,20 @@ speech_dummy() {
   echo "default_driver=null" >"$1/.libao"
 }
 
+# one_orca_at_a_time: Orca runs once for a user, refusing to start beside another of the user's,
+# whatever their sessions: the tests that run it (of several builds at once) take turns, and a
+# test on a desktop where the user's own Orca runs is skipped.
+one_orca_at_a_time() {
+  local lock
+  exec {lock}>"${TMPDIR:-/tmp}/combat-quorvel-orca-$(id -u).lock"
+  flock "${lock}"
+  ! pgrep -u "$(id -u)" -x orca >/dev/null || skip "another Orca of this user's runs"
+}
+
 # start_orca: speech-dispatcher and Orca, each in a process group the test ends, both with the
 # private home; returns once Orca has spoken its first words.
 start_orca() {
+  one_orca_at_a_time
   local home="${SCRATCH}/orca-home"
   orca_settings "${home}"
   speech_dummy "${home}"
@@ -106,7 +118,7 @@ key_events() {
 
 # news_printed TURN: what the panels' notification says at that turn, from the console's stat
 # sheets: every enemy's four figures at the first turn, then those that changed since the turn
-# before, each enemy found again by its name.
+# before, each enemy found again by its name, and those no longer printed gone.
 news_printed() {
   awk -v turn="$1" '
     /^Mage$/ { t++; count[t] = 0 }
@@ -128,6 +140,11 @@ news_printed() {
           told = told (told == "" ? " " : ", ") now
         }
         if (told != "") news = news (news == "" ? "" : " ") name ":" told "."
+        here[name] = 1
+      }
+      for (i = 1; turn > 1 && i <= count[turn - 1]; i++) {
+        name = order[turn - 1, i]
+        if (!(name in here)) news = news (news == "" ? "" : " ") name ": gone."
       }
       print "notification " news
     }' "${WORK}/stdout"

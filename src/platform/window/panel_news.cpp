@@ -16,15 +16,15 @@ std::string bar_said(const Shown_bar& bar) {
     return bar.name + " " + figure(bar.value) + " of " + figure(bar.maximum);
 }
 
-// The panel of `before` that `now[index]` is: the same name, as many times over.
-const Shown_panel* same_panel(const std::vector<Shown_panel>& before,
-                              const std::vector<Shown_panel>& now, size_t index) {
+// The panel of `others` that `panels[index]` is: the same name, as many times over.
+const Shown_panel* same_panel(const std::vector<Shown_panel>& others,
+                              const std::vector<Shown_panel>& panels, size_t index) {
     size_t seen = 0;
     for (size_t earlier = 0; earlier < index; ++earlier) {
-        seen += now[earlier].name == now[index].name ? 1 : 0;
+        seen += panels[earlier].name == panels[index].name ? 1 : 0;
     }
-    for (const Shown_panel& panel : before) {
-        if (panel.name == now[index].name && seen-- == 0) {
+    for (const Shown_panel& panel : others) {
+        if (panel.name == panels[index].name && seen-- == 0) {
             return &panel;
         }
     }
@@ -64,6 +64,12 @@ std::string panel_news(const std::vector<Shown_panel>& before,
             news += (bar == 0 ? " " : ", ") + bar_said(*told[bar]);
         }
         news += '.';
+    }
+    // An enemy out of the fight leaves the window: its panel is told gone.
+    for (size_t index = 0; index < before.size(); ++index) {
+        if (same_panel(now, before, index) == nullptr) {
+            news += (news.empty() ? "" : " ") + before[index].name + ": gone.";
+        }
     }
     return news;
 }
