@@ -7,9 +7,11 @@ include(cmake/atk.cmake)
 add_library(combat_quorvel_accessibility MODULE
   src/platform/window/accessibility.cpp
   src/platform/window/accessibility_listeners.cpp
+  src/platform/window/accessibility_news.cpp
   src/platform/window/accessibility_module.cpp
   src/platform/window/accessibility_sleep.cpp
   src/platform/window/accessible_nodes.cpp
+  src/platform/window/accessible_values.cpp
   src/platform/window/panel_news.cpp)
 # Beside the game. Only the table's function is exported: the module's calls bind to its own code.
 set_target_properties(combat_quorvel_accessibility PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden

@@ -25,6 +25,13 @@ menu_case() {
     "Quit push button." "Play push button."
 }
 
+# What Orca says as it enters learn mode.
+LEARN_MODE="Entering learn mode.  Press any key to hear its function.  To view the screen"
+LEARN_MODE+=" reader’s documentation, press F1. To get a list of the screen reader’s default"
+LEARN_MODE+=" shortcuts, press F2. To get a list of the screen reader’s shortcuts for the"
+LEARN_MODE+=" current application, press F3. To exit learn mode, press the escape key."
+readonly LEARN_MODE
+
 # focus_on NAME: the reader finds that button focused, and no other.
 focus_on() {
   read_tree && [[ "$(grep -c ' focused$' "${WORK}/tree")" == 1 ]] \
@@ -37,8 +44,7 @@ commands_case() {
   press_key KP_Enter
   expect_said "where am I" "Play push button."
   press_key Insert+h
-  expect_said "learn mode entered" "Screen reader version 43.1." \
-    "Entering learn mode.  Press any key to hear its function.  To view the screen reader’s documentation, press F1. To get a list of the screen reader’s default shortcuts, press F2. To get a list of the screen reader’s shortcuts for the current application, press F3. To exit learn mode, press the escape key."
+  expect_said "learn mode entered" "Screen reader version 43.1." "${LEARN_MODE}"
   press_key Tab
   expect_said "Tab in learn mode" "tab "
   press_key Escape

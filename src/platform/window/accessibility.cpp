@@ -8,7 +8,6 @@
 #include "platform/window/accessibility_listeners.h"
 #include "platform/window/accessibility_news.h"
 #include "platform/window/accessible_nodes.h"
-#include "platform/window/panel_news.h"
 
 namespace {
 
@@ -30,12 +29,6 @@ struct Bus {
     // Whether a reader has found the application: the window's activation is told from then on,
     // since one told before the registry has the application reaches no reader.
     bool found = false;
-    // In a fight, the notification that tells what the panels show, the panels last told in it,
-    // and those shown since, to be told.
-    AtkObject* news = nullptr;
-    std::vector<Shown_panel> told;
-    std::vector<Shown_panel> panels;
-    bool news_due = false;
     std::deque<int> presses;
 };
 
@@ -97,10 +90,7 @@ bool replace_children(Shown shown, const std::vector<std::string>& names) {
     for (AtkObject* child : bus.children) {
         g_object_unref(child);
     }
-    if (bus.news != nullptr) {
-        g_object_unref(bus.news);
-        bus.news = nullptr;
-    }
+    forget_news();
     bus.children.clear();
     bus.focused = -1;
     bus.presses.clear();
@@ -158,22 +148,6 @@ void found_by_reader() {
         tell_activity();
         show_focus();
     }
-}
-
-// Readers speak a notification as it shows, whichever window has the focus, as they speak a
-// desktop's: the panels' news is told by showing it anew.
-void tell_news(const std::string& news) {
-    if (bus.news == nullptr) {
-        bus.news = new_node(Node_kind::plain, ATK_ROLE_NOTIFICATION, "", bus.frame);
-        set_node_showing(bus.news, false);
-        add_child(bus.frame, bus.news);
-    }
-    if (news.empty()) {
-        return;
-    }
-    set_node_showing(bus.news, false);
-    atk_object_set_name(bus.news, news.c_str());
-    set_node_showing(bus.news, true);
 }
 
 // A panel's name and its bars' names: a panel with other bars is another panel.
@@ -244,8 +218,7 @@ void show_buttons_on_bus(const std::vector<Shown_button>& buttons, int focused) 
     for (size_t index = 0; index < buttons.size(); ++index) {
         set_node_area(bus.children[index], buttons[index].area);
     }
-    bus.told.clear();
-    bus.news_due = false;
+    forget_panels_told();
     bus.focused = focused >= 0 && static_cast<size_t>(focused) < buttons.size() ? focused : -1;
     show_focus();
 }
@@ -271,18 +244,7 @@ void show_panels_on_bus(const std::vector<Shown_panel>& panels) {
     // The focus is on a panel that is there, never on a button gone with the menu.
     bus.focused = panels.empty() ? -1 : 0;
     show_focus();
-    bus.panels = panels;
-    bus.news_due = true;
-}
-
-// The fight's screen is drawn anew for each fighter's turn, the enemies' passing at once: the
-// panels are told as they stand when the game next waits, for the player's move.
-void tell_panels_before_sleep() {
-    if (bus.news_due) {
-        bus.news_due = false;
-        tell_news(panel_news(bus.told, bus.panels));
-        bus.told = bus.panels;
-    }
+    panels_to_tell(bus.frame, panels);
 }
 
 void set_window_active_on_bus(bool active) {

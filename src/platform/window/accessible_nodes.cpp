@@ -1,19 +1,9 @@
 // The nodes a reader sees: an AtkObject with an area, and buttons and bars built on it.
 #include "platform/window/accessible_nodes.h"
 
-namespace {
+#include "platform/window/accessible_node_record.h"
 
-// GObject makes these, zeroed: plain fields only.
-struct Node {
-    AtkObject object;
-    Rectangle area;
-    float value;
-    float maximum;
-    gboolean focused;
-    gboolean active;
-    gboolean hidden;
-    GPtrArray* children;
-};
+namespace {
 
 struct Node_class {
     AtkObjectClass object_class;
@@ -21,10 +11,6 @@ struct Node_class {
 
 Node_hooks hooks;
 GObjectClass* atk_object_class = nullptr;
-
-Node* node_of(gpointer object) {
-    return reinterpret_cast<Node*>(object);
-}
 
 // The window's frame is the window itself, on the screen or in its own coordinates.
 void get_window_extents(const Window_place& place, gint* x, gint* y, gint* width, gint* height,
@@ -84,44 +70,6 @@ void init_action(gpointer iface, gpointer /*data*/) {
     action->do_action = do_action;
     action->get_n_actions = get_n_actions;
     action->get_name = get_action_name;
-}
-
-void get_value_and_text(AtkValue* value, gdouble* current, gchar** text) {
-    *current = node_of(value)->value;
-    if (text != nullptr) {
-        *text = nullptr;
-    }
-}
-
-AtkRange* get_range(AtkValue* value) {
-    return atk_range_new(0.0, node_of(value)->maximum, nullptr);
-}
-
-// Older readers ask for each figure on its own.
-void set_double(GValue* into, double figure) {
-    g_value_init(into, G_TYPE_DOUBLE);
-    g_value_set_double(into, figure);
-}
-
-void get_current_value(AtkValue* value, GValue* into) {
-    set_double(into, node_of(value)->value);
-}
-
-void get_minimum_value(AtkValue* /*value*/, GValue* into) {
-    set_double(into, 0.0);
-}
-
-void get_maximum_value(AtkValue* value, GValue* into) {
-    set_double(into, node_of(value)->maximum);
-}
-
-void init_value(gpointer iface, gpointer /*data*/) {
-    auto* value = static_cast<AtkValueIface*>(iface);
-    value->get_value_and_text = get_value_and_text;
-    value->get_range = get_range;
-    value->get_current_value = get_current_value;
-    value->get_minimum_value = get_minimum_value;
-    value->get_maximum_value = get_maximum_value;
 }
 
 gint get_n_children(AtkObject* object) {
@@ -228,9 +176,18 @@ GType type_of(Node_kind kind) {
     return node;
 }
 
+// A node's flag set to `value`: true when that changed it.
+bool set_flag(gboolean& flag, bool value) {
+    if ((flag != FALSE) == value) {
+        return false;
+    }
+    flag = value ? TRUE : FALSE;
+    return true;
+}
+
 } // namespace
 
-void set_node_hooks(Node_hooks given_hooks) {
+void set_node_hooks(const Node_hooks& given_hooks) {
     hooks = given_hooks;
 }
 
@@ -260,32 +217,23 @@ void set_node_value(AtkObject* node, float value, float maximum) {
 }
 
 void set_node_focused(AtkObject* node, bool focused) {
-    Node* shown = node_of(node);
-    if ((shown->focused != FALSE) == focused) {
-        return;
+    if (set_flag(node_of(node)->focused, focused)) {
+        atk_object_notify_state_change(node, ATK_STATE_FOCUSED, focused ? TRUE : FALSE);
     }
-    shown->focused = focused ? TRUE : FALSE;
-    atk_object_notify_state_change(node, ATK_STATE_FOCUSED, shown->focused);
 }
 
 void set_node_active(AtkObject* node, bool active) {
-    Node* window = node_of(node);
-    if ((window->active != FALSE) == active) {
-        return;
+    if (set_flag(node_of(node)->active, active)) {
+        atk_object_notify_state_change(node, ATK_STATE_ACTIVE, active ? TRUE : FALSE);
+        g_signal_emit_by_name(node, active ? "activate" : "deactivate");
     }
-    window->active = active ? TRUE : FALSE;
-    atk_object_notify_state_change(node, ATK_STATE_ACTIVE, window->active);
-    g_signal_emit_by_name(node, active ? "activate" : "deactivate");
 }
 
 void set_node_showing(AtkObject* node, bool showing) {
-    Node* shown = node_of(node);
-    if ((shown->hidden == FALSE) == showing) {
-        return;
+    if (set_flag(node_of(node)->hidden, !showing)) {
+        atk_object_notify_state_change(node, ATK_STATE_VISIBLE, showing ? TRUE : FALSE);
+        atk_object_notify_state_change(node, ATK_STATE_SHOWING, showing ? TRUE : FALSE);
     }
-    shown->hidden = showing ? FALSE : TRUE;
-    atk_object_notify_state_change(node, ATK_STATE_VISIBLE, showing ? TRUE : FALSE);
-    atk_object_notify_state_change(node, ATK_STATE_SHOWING, showing ? TRUE : FALSE);
 }
 
 void add_child(AtkObject* parent, AtkObject* child) {

@@ -19,7 +19,7 @@ struct Node_hooks {
     // A reader asked for the application's name: it knows the application now.
     void (*found)() = nullptr;
 };
-void set_node_hooks(Node_hooks given_hooks);
+void set_node_hooks(const Node_hooks& given_hooks);
 
 // A new node (one reference, the caller's) of that kind, role and name, a child of `parent`
 // (none: null), holding a reference to it.

@@ -10,5 +10,4 @@
 // when `before` held none; otherwise only the bars that changed, each panel found again by its
 // name (the second of two of one name by the second), and "Slime: gone." for a panel no longer
 // there. Empty when nothing changed.
-std::string panel_news(const std::vector<Shown_panel>& before,
-                       const std::vector<Shown_panel>& now);
+std::string panel_news(const std::vector<Shown_panel>& before, const std::vector<Shown_panel>& now);
