@@ -2,10 +2,12 @@
 # The real screen reader: Orca 43 on a private desktop bus with its accessibility bus, under
 # openbox, speaking to speech-dispatcher's dummy output, heard through its debug log. zenity, a
 # GTK dialog under the same set-up, is spoken (the set-up can speak). The game's window is spoken
-# as it opens and as it is returned to; Tab round the menu says each button; Orca's commands work
-# in the window (where am I, learn mode in and out, flat review), and the keys Orca takes there
-# never reach the game; a fight's first screen tells each enemy's figures, and each turn what
-# changed. With Orca running, the game sleeps at the menu and in a turn's wait.
+# as it opens; Tab round the menu says each button; Orca's commands work in the window (where am
+# I, learn mode in and out, flat review), and the keys Orca takes there never reach the game; a
+# fight's first screen tells each enemy's figures, and each turn what changed, heard while another
+# window is in front, as the terminal is during a fight; the window is spoken as it is returned
+# to, during the fight and after it. With Orca running, the game sleeps at the menu and in a
+# turn's wait.
 source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=screen_reader.sh
 source "$(dirname "$0")/screen_reader.sh"
@@ -24,6 +26,9 @@ menu_case() {
   expect_said "Tab round the menu" "Play push button." "Options push button." \
     "Quit push button." "Play push button."
 }
+
+# The window that go_elsewhere put in front of the game's.
+ELSEWHERE=
 
 # What Orca says as it enters learn mode.
 LEARN_MODE="Entering learn mode.  Press any key to hear its function.  To view the screen"
@@ -66,22 +71,32 @@ fight_case() {
   wait_turn 1 || fail "the fight ended before its first turn"
   expect_said "the fight's first screen" "Emplialin panel." "$(news_printed 1)"
   expect_asleep "in a turn's wait, with Orca running"
+  # The turn is played with another window in front, as the terminal is: the news is heard.
+  go_elsewhere
   send "2 0 1 0" # Fire Ball
   wait_turn 2 || fail "the fight ended after the casting"
-  expect_said "a turn's changes" "$(news_printed 2)"
+  expect_said "a turn's changes, another window in front" "$(news_printed 2)"
+  come_back "during the fight" "Emplialin panel."
   send 5
   wait_menu
   expect_said "the menu back" "Play push button."
+  go_elsewhere
+  come_back "after the fight" "Play push button."
 }
 
-# Another window takes the focus, and the game's window is returned to as it goes.
-return_case() {
+# go_elsewhere: another window takes the focus.
+go_elsewhere() {
   zenity --info --text "Elsewhere" &
-  local elsewhere=$!
-  at_exit stop_process "${elsewhere}"
+  ELSEWHERE=$!
+  at_exit stop_process "${ELSEWHERE}"
   expect_said "another window" "Information dialog." "OK push button."
-  kill "${elsewhere}"
-  expect_said "the window returned to" "Combat Quorvel frame." "Play push button."
+}
+
+# come_back WHEN FOCUSED: that window goes, and the game's window is returned to, its focus on
+# the control FOCUSED says.
+come_back() {
+  kill "${ELSEWHERE}"
+  expect_said "the window returned to $1" "Combat Quorvel frame." "$2"
 }
 
 # zenity's question: the set-up speaks a toolkit's dialog, and hears its keys.
@@ -113,7 +128,6 @@ main() {
   menu_case
   commands_case
   fight_case
-  return_case
   quit_game "Quit with Orca running"
   expect_no_stderr "with Orca running"
   echo "orca: ok"
