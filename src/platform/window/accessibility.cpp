@@ -134,18 +134,14 @@ void show_focus() {
     }
 }
 
-void tell_activity() {
-    if (bus.found) {
-        set_node_active(bus.frame, bus.active);
-    }
-}
-
 // The window opens active, before any reader can know the application: a reader that finds it
 // hears it activated then, with its focused control.
 void found_by_reader() {
     if (!bus.found) {
         bus.found = true;
-        tell_activity();
+        if (bus.active) {
+            tell_node_active(bus.frame);
+        }
         show_focus();
     }
 }
@@ -252,7 +248,7 @@ void set_window_active_on_bus(bool active) {
         return;
     }
     bus.active = active;
-    tell_activity();
+    set_node_active(bus.frame, active, bus.found);
     show_focus();
 }
 

@@ -222,11 +222,16 @@ void set_node_focused(AtkObject* node, bool focused) {
     }
 }
 
-void set_node_active(AtkObject* node, bool active) {
-    if (set_flag(node_of(node)->active, active)) {
-        atk_object_notify_state_change(node, ATK_STATE_ACTIVE, active ? TRUE : FALSE);
-        g_signal_emit_by_name(node, active ? "activate" : "deactivate");
+void set_node_active(AtkObject* node, bool active, bool told) {
+    if (set_flag(node_of(node)->active, active) && told) {
+        tell_node_active(node);
     }
+}
+
+void tell_node_active(AtkObject* node) {
+    const gboolean active = node_of(node)->active;
+    atk_object_notify_state_change(node, ATK_STATE_ACTIVE, active);
+    g_signal_emit_by_name(node, active != FALSE ? "activate" : "deactivate");
 }
 
 void set_node_showing(AtkObject* node, bool showing) {

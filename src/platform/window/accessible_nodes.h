@@ -31,9 +31,10 @@ void set_node_value(AtkObject* node, float value, float maximum);
 // Readers are told of a change.
 void set_node_focused(AtkObject* node, bool focused);
 
-// A window is active while it has the keyboard focus; readers are told as a toolkit tells them
-// (its state, then its activation or deactivation).
-void set_node_active(AtkObject* node, bool active);
+// A window is active while it has the keyboard focus; readers are told of a change, when `told`,
+// as a toolkit tells them (its state, then its activation or deactivation), or later.
+void set_node_active(AtkObject* node, bool active, bool told);
+void tell_node_active(AtkObject* node);
 // Shown or hidden; readers are told of a change.
 void set_node_showing(AtkObject* node, bool showing);
 
