@@ -111,6 +111,14 @@ expect_said() {
   HEARD=$((HEARD + $#))
 }
 
+# heard_until LINE: Orca has said LINE since what was heard; all up to it is heard then.
+heard_until() {
+  local at
+  at=$(spoken | tail -n +$((HEARD + 1)) | grep -n -m 1 -xF -- "$1" | cut -d: -f1)
+  [[ -n "${at}" ]] || return 1
+  HEARD=$((HEARD + at))
+}
+
 # key_events: how many keys Orca has heard from the applications.
 key_events() {
   grep -c '^KEYBOARD_EVENT:' "${ORCA_LOG}" || true

@@ -27,8 +27,9 @@ menu_case() {
     "Quit push button." "Play push button."
 }
 
-# The window that go_elsewhere put in front of the game's.
+# The program whose window go_elsewhere put in front of the game's, and that window.
 ELSEWHERE=
+ELSEWHERE_WIN=
 
 # What Orca says as it enters learn mode.
 LEARN_MODE="Entering learn mode.  Press any key to hear its function.  To view the screen"
@@ -84,18 +85,29 @@ fight_case() {
   come_back "after the fight" "Play push button."
 }
 
-# go_elsewhere: another window takes the focus.
+# go_elsewhere: another window takes the focus, as the player gives it: openbox may keep the
+# focus from a new window while the game's was just typed in.
 go_elsewhere() {
   zenity --info --text "Elsewhere" &
   ELSEWHERE=$!
   at_exit stop_process "${ELSEWHERE}"
-  expect_said "another window" "Information dialog." "OK push button."
+  wait_for "the other window" elsewhere_shown
+  xdotool windowactivate "${ELSEWHERE_WIN}"
+  # What Orca says of a GTK dialog is none of the game's: only that it reached the dialog's button.
+  wait_for "Orca in the other window" heard_until "OK push button."
 }
 
-# come_back WHEN FOCUSED: that window goes, and the game's window is returned to, its focus on
-# the control FOCUSED says.
+elsewhere_shown() {
+  ELSEWHERE_WIN=$(xdotool search --onlyvisible --pid "${ELSEWHERE}" 2>/dev/null | head -n 1)
+  [[ -n "${ELSEWHERE_WIN}" ]]
+}
+
+# come_back WHEN FOCUSED: that window goes and the player comes back to the game's window, its
+# focus on the control FOCUSED says.
 come_back() {
   kill "${ELSEWHERE}"
+  wait "${ELSEWHERE}" || true
+  xdotool windowactivate "${WIN}"
   expect_said "the window returned to $1" "Combat Quorvel frame." "$2"
 }
 
@@ -104,7 +116,8 @@ control_case() {
   zenity --question --text "Fight?" &
   local control=$!
   at_exit stop_process "${control}"
-  expect_said "zenity's dialog" "Question dialog." "Yes push button."
+  # Orca says "Question dialog." or, the focus heard first, "Question dialog" as its context.
+  wait_for "Orca in zenity's dialog" heard_until "Yes push button."
   local keys
   keys=$(key_events)
   xdotool key Tab
