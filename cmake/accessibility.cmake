@@ -6,10 +6,14 @@
 include(cmake/atk.cmake)
 add_library(combat_quorvel_accessibility MODULE
   src/platform/window/accessibility/accessibility.cpp
+  src/platform/window/accessibility/accessibility_listeners.cpp
   src/platform/window/accessibility/accessibility_module.cpp
+  src/platform/window/accessibility/accessibility_news.cpp
   src/platform/window/accessibility/accessibility_sleep.cpp
   src/platform/window/accessibility/accessible_extents.cpp
-  src/platform/window/accessibility/accessible_nodes.cpp)
+  src/platform/window/accessibility/accessible_nodes.cpp
+  src/platform/window/accessibility/accessible_values.cpp
+  src/platform/window/accessibility/panel_news.cpp)
 # Beside the game. Only the table's function is exported: the module's calls bind to its own code.
 set_target_properties(combat_quorvel_accessibility PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
                       VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY

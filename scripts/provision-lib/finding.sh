@@ -111,6 +111,12 @@ found_pyatspi() {
   /usr/bin/python3 -c 'import pyatspi' >/dev/null 2>&1
 }
 
+# speech-dispatcher's output that speaks to no sound card, wherever the system keeps its modules.
+found_speech_dummy() {
+  compgen -G "/usr/lib*/speech-dispatcher-modules/sd_dummy" >/dev/null \
+    || compgen -G "/usr/lib*/*/speech-dispatcher-modules/sd_dummy" >/dev/null
+}
+
 found_libfuzzer() {
   have clang && have clang++ && links clang++ -fsanitize=fuzzer <<<'#include <cstddef>
 #include <cstdint>

@@ -73,6 +73,7 @@ void look_at_window_events() {
     keep_close_request();
     keep_key_presses();
     desktop.source.read_events();
+    set_window_active_on_bus(IsWindowFocused());
 }
 
 // Handles what the window received: a new scale of the desktop resizes it; while a turn waits,

@@ -69,11 +69,13 @@ included_by() {
 }
 
 # reaches_systems FILE INCLUDED: FILE, of window/ itself, may include INCLUDED of a system's
-# folder: the choice of window system any, the one sleep the accessibility bus's share.
+# folder: the choice of window system any, the one sleep the accessibility bus's share, and the
+# keys told to readers X11's names of keys and the bus.
 reaches_systems() {
   local file=${1#src/platform/window/}
   [[ "${file}" == window_system.cpp ]] \
-    || [[ "${file}" == event_source.cpp && "$2" == platform/window/accessibility/* ]]
+    || [[ "${file}" == event_source.cpp && "$2" == platform/window/accessibility/* ]] \
+    || [[ "${file}" == reader_keys.cpp ]]
 }
 
 # outside_the_game INCLUDED: an include that names no module of the game's.

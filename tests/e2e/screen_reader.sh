@@ -105,9 +105,11 @@ lease_let_go() {
     'BEGIN { exit !(seen != "" && now - seen > s) }'
 }
 
-# panels_told: the panels in the tree, without their places.
+# panels_told: the panels in the tree, without their places and the focus (which of them has it
+# is the reader's test's).
 panels_told() {
-  grep -E '^ +(panel|level bar) ' "${WORK}/tree" | sed 's/ at [0-9,]* size [0-9x]*//'
+  grep -E '^ +(panel|level bar) ' "${WORK}/tree" \
+    | sed 's/ at [0-9,]* size [0-9x]*//; s/ focused$//'
 }
 
 # panels_printed: the enemies of the console's last turn, as their panels should be told.

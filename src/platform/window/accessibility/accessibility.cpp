@@ -5,17 +5,13 @@
 #include <atk-bridge.h>
 #include <deque>
 
+#include "platform/window/accessibility/accessibility_listeners.h"
+#include "platform/window/accessibility/accessibility_news.h"
 #include "platform/window/accessibility/accessible_nodes.h"
 
 namespace {
 
 enum class Shown { nothing, buttons, panels };
-
-// A listener of the bridge's: the signal it hears and the hook that hears it (0: removed).
-struct Listener {
-    guint signal = 0;
-    gulong hook = 0;
-};
 
 struct Bus {
     bool acquired = false;
@@ -27,8 +23,13 @@ struct Bus {
     // What the frame holds now, as last told: its children and their names.
     std::vector<AtkObject*> children;
     std::vector<std::string> names;
+    // The child with the focus (-1: none), focused for readers while the window is active.
+    int focused = -1;
+    bool active = false;
+    // Whether a reader has found the application: the window's activation is told from then on,
+    // since one told before the registry has the application reaches no reader.
+    bool found = false;
     std::deque<int> presses;
-    std::vector<Listener> listeners; // by id, from 1
 };
 
 Bus bus;
@@ -51,33 +52,6 @@ const gchar* get_toolkit_version() {
     return "1";
 }
 
-// The bridge learns of changes through these listeners, which a toolkit provides: each event
-// type names a class and its signal ("Gtk:AtkObject:state-change"), heard by an emission hook.
-guint add_global_event_listener(GSignalEmissionHook listener, const gchar* event_type) {
-    gchar** parts = g_strsplit(event_type, ":", 3);
-    guint id = 0;
-    if (g_strv_length(parts) == 3) {
-        const GType type = g_type_from_name(parts[1]);
-        const guint signal = type != 0 ? g_signal_lookup(parts[2], type) : 0;
-        if (signal != 0) {
-            bus.listeners.push_back(
-                {signal, g_signal_add_emission_hook(signal, 0, listener, nullptr, nullptr)});
-            id = static_cast<guint>(bus.listeners.size());
-        }
-    }
-    g_strfreev(parts);
-    return id;
-}
-
-void remove_global_event_listener(guint id) {
-    if (id == 0 || id > bus.listeners.size() || bus.listeners[id - 1].hook == 0) {
-        return;
-    }
-    Listener& listener = bus.listeners[id - 1];
-    g_signal_remove_emission_hook(listener.signal, listener.hook);
-    listener.hook = 0;
-}
-
 void be_the_toolkit() {
     auto* util = static_cast<AtkUtilClass*>(g_type_class_ref(ATK_TYPE_UTIL));
     util->get_root = get_root;
@@ -85,6 +59,8 @@ void be_the_toolkit() {
     util->get_toolkit_version = get_toolkit_version;
     util->add_global_event_listener = add_global_event_listener;
     util->remove_global_event_listener = remove_global_event_listener;
+    util->add_key_event_listener = add_key_event_listener;
+    util->remove_key_event_listener = remove_key_event_listener;
 }
 
 // A press is taken only from a button the window shows now.
@@ -114,7 +90,9 @@ bool replace_children(Shown shown, const std::vector<std::string>& names) {
     for (AtkObject* child : bus.children) {
         g_object_unref(child);
     }
+    forget_news();
     bus.children.clear();
+    bus.focused = -1;
     bus.presses.clear();
     bus.shown = shown;
     bus.names = names;
@@ -143,6 +121,31 @@ void place_bars(AtkObject* panel, const std::vector<Shown_bar>& bars, bool anew)
     }
 }
 
+// The focus leaves one child before it reaches the next: never two at once. Nothing in a window
+// that is not active has the focus; the focus comes back with the window.
+void show_focus() {
+    for (size_t index = 0; index < bus.children.size(); ++index) {
+        if (static_cast<int>(index) != bus.focused || !bus.active) {
+            set_node_focused(bus.children[index], false);
+        }
+    }
+    if (bus.active && bus.focused >= 0 && static_cast<size_t>(bus.focused) < bus.children.size()) {
+        set_node_focused(bus.children[static_cast<size_t>(bus.focused)], true);
+    }
+}
+
+// The window opens active, before any reader can know the application: a reader that finds it
+// hears it activated then, with its focused control.
+void found_by_reader() {
+    if (!bus.found) {
+        bus.found = true;
+        if (bus.active) {
+            tell_node_active(bus.frame);
+        }
+        show_focus();
+    }
+}
+
 // A panel's name and its bars' names: a panel with other bars is another panel.
 std::string panel_key(const Shown_panel& panel) {
     std::string key = panel.name;
@@ -162,10 +165,10 @@ bool join_accessibility_bus(const char* title, Window_place (*place)()) {
         return false;
     }
     be_the_toolkit();
-    set_node_hooks({where_the_window_is, press});
+    set_node_hooks({where_the_window_is, press, found_by_reader});
     bus.place = place;
     bus.application = new_node(Node_kind::plain, ATK_ROLE_APPLICATION, title, nullptr);
-    bus.frame = new_node(Node_kind::plain, ATK_ROLE_FRAME, title, bus.application);
+    bus.frame = new_node(Node_kind::window, ATK_ROLE_FRAME, title, bus.application);
     add_child(bus.application, bus.frame);
     if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
         leave_accessibility_bus();
@@ -186,6 +189,7 @@ void leave_accessibility_bus() {
     if (bus.joined) {
         atk_bridge_adaptor_cleanup();
     }
+    forget_listeners();
     if (bus.acquired) {
         g_main_context_release(g_main_context_default());
     }
@@ -207,16 +211,12 @@ void show_buttons_on_bus(const std::vector<Shown_button>& buttons, int focused) 
                                   bus.frame));
         }
     }
-    // The focus leaves one button before it reaches the next: never two at once.
     for (size_t index = 0; index < buttons.size(); ++index) {
         set_node_area(bus.children[index], buttons[index].area);
-        if (static_cast<int>(index) != focused) {
-            set_node_focused(bus.children[index], false);
-        }
     }
-    if (focused >= 0 && static_cast<size_t>(focused) < buttons.size()) {
-        set_node_focused(bus.children[static_cast<size_t>(focused)], true);
-    }
+    forget_panels_told();
+    bus.focused = focused >= 0 && static_cast<size_t>(focused) < buttons.size() ? focused : -1;
+    show_focus();
 }
 
 void show_panels_on_bus(const std::vector<Shown_panel>& panels) {
@@ -237,6 +237,19 @@ void show_panels_on_bus(const std::vector<Shown_panel>& panels) {
         set_node_area(bus.children[index], panels[index].area);
         place_bars(bus.children[index], panels[index].bars, anew);
     }
+    // The focus is on a panel that is there, never on a button gone with the menu.
+    bus.focused = panels.empty() ? -1 : 0;
+    show_focus();
+    panels_to_tell(bus.frame, panels);
+}
+
+void set_window_active_on_bus(bool active) {
+    if (!bus.joined || bus.active == active) {
+        return;
+    }
+    bus.active = active;
+    set_node_active(bus.frame, active, bus.found);
+    show_focus();
 }
 
 bool take_bus_press(int& button) {

@@ -53,6 +53,24 @@ void show_buttons_on_bus(const std::vector<Shown_button>& buttons, int focused);
 // The window shows these panels, and no buttons.
 void show_panels_on_bus(const std::vector<Shown_panel>& panels);
 
+// The window took the keyboard focus (active) or lost it: readers present the window and its
+// focused control as it comes back.
+void set_window_active_on_bus(bool active);
+
+// A key pressed or released in the window, as the window system told it: its keysym, keycode
+// and modifiers (X11's), the text it types, and when (ms).
+struct Window_key {
+    bool pressed = true;
+    unsigned keysym = 0;
+    unsigned keycode = 0;
+    unsigned modifiers = 0;
+    std::string text;
+    unsigned time_ms = 0;
+};
+// Readers that listen to keys hear it first: true when one consumed it, and the game must not
+// act on it.
+bool key_taken_by_bus(const Window_key& key);
+
 // A reader asked for a button shown now to be pressed (its default action): true once for each,
 // with that button's index.
 bool take_bus_press(int& button);

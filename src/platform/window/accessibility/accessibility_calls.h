@@ -19,6 +19,8 @@
     CALL(on_accessibility_bus, bool, ())                                                           \
     CALL(show_buttons_on_bus, void, (const std::vector<Shown_button>&, int))                       \
     CALL(show_panels_on_bus, void, (const std::vector<Shown_panel>&))                              \
+    CALL(set_window_active_on_bus, void, (bool))                                                   \
+    CALL(key_taken_by_bus, bool, (const Window_key&))                                              \
     CALL(take_bus_press, bool, (int&))                                                             \
     CALL(bus_press_pending, bool, ())                                                              \
     CALL(begin_bus_sleep, void, (Bus_sleep&))                                                      \

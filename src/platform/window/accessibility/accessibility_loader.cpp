@@ -91,6 +91,16 @@ void show_panels_on_bus(const std::vector<Shown_panel>& panels) {
     }
 }
 
+void set_window_active_on_bus(bool active) {
+    if (module.set_window_active_on_bus != nullptr) {
+        module.set_window_active_on_bus(active);
+    }
+}
+
+bool key_taken_by_bus(const Window_key& key) {
+    return module.key_taken_by_bus != nullptr && module.key_taken_by_bus(key);
+}
+
 bool take_bus_press(int& button) {
     return module.take_bus_press != nullptr && module.take_bus_press(button);
 }

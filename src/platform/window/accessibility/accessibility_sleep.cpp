@@ -2,6 +2,7 @@
 // talks D-Bus, prepared and asked for its descriptors and its limit before the poll, then checked
 // and dispatched after it. The game's thread owns the context: nothing else iterates it.
 #include "platform/window/accessibility/accessibility.h"
+#include "platform/window/accessibility/accessibility_news.h"
 
 #include <glib.h>
 #include <vector>
@@ -12,6 +13,7 @@ void begin_bus_sleep(Bus_sleep& sleep) {
     if (!on_accessibility_bus()) {
         return;
     }
+    tell_panels_before_sleep();
     GMainContext* context = g_main_context_default();
     g_main_context_prepare(context, &sleep.priority);
     std::vector<GPollFD> fds(8);

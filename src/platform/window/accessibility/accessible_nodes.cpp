@@ -2,18 +2,9 @@
 #include "platform/window/accessibility/accessible_nodes.h"
 
 #include "platform/window/accessibility/accessible_extents.h"
+#include "platform/window/accessibility/accessible_node_record.h"
 
 namespace {
-
-// GObject makes these, zeroed: plain fields only.
-struct Node {
-    AtkObject object;
-    Rectangle area;
-    float value;
-    float maximum;
-    gboolean focused;
-    GPtrArray* children;
-};
 
 struct Node_class {
     AtkObjectClass object_class;
@@ -21,10 +12,6 @@ struct Node_class {
 
 Node_hooks hooks;
 GObjectClass* atk_object_class = nullptr;
-
-Node* node_of(gpointer object) {
-    return reinterpret_cast<Node*>(object);
-}
 
 Extents_from extents_from(AtkCoordType coordinates) {
     switch (coordinates) {
@@ -80,44 +67,6 @@ void init_action(gpointer iface, gpointer /*data*/) {
     action->get_name = get_action_name;
 }
 
-void get_value_and_text(AtkValue* value, gdouble* current, gchar** text) {
-    *current = node_of(value)->value;
-    if (text != nullptr) {
-        *text = nullptr;
-    }
-}
-
-AtkRange* get_range(AtkValue* value) {
-    return atk_range_new(0.0, node_of(value)->maximum, nullptr);
-}
-
-// Older readers ask for each figure on its own.
-void set_double(GValue* into, double figure) {
-    g_value_init(into, G_TYPE_DOUBLE);
-    g_value_set_double(into, figure);
-}
-
-void get_current_value(AtkValue* value, GValue* into) {
-    set_double(into, node_of(value)->value);
-}
-
-void get_minimum_value(AtkValue* /*value*/, GValue* into) {
-    set_double(into, 0.0);
-}
-
-void get_maximum_value(AtkValue* value, GValue* into) {
-    set_double(into, node_of(value)->maximum);
-}
-
-void init_value(gpointer iface, gpointer /*data*/) {
-    auto* value = static_cast<AtkValueIface*>(iface);
-    value->get_value_and_text = get_value_and_text;
-    value->get_range = get_range;
-    value->get_current_value = get_current_value;
-    value->get_minimum_value = get_minimum_value;
-    value->get_maximum_value = get_maximum_value;
-}
-
 gint get_n_children(AtkObject* object) {
     return static_cast<gint>(node_of(object)->children->len);
 }
@@ -144,20 +93,30 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     if (object->role == ATK_ROLE_APPLICATION) {
         return states;
     }
-    for (const AtkStateType state :
-         {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE, ATK_STATE_SHOWING}) {
-        atk_state_set_add_state(states, state);
+    const Node* node = node_of(object);
+    atk_state_set_add_state(states, ATK_STATE_ENABLED);
+    atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
+    if (node->hidden == FALSE) {
+        atk_state_set_add_state(states, ATK_STATE_VISIBLE);
+        atk_state_set_add_state(states, ATK_STATE_SHOWING);
     }
-    if (object->role == ATK_ROLE_FRAME) {
+    if (node->active != FALSE) {
         atk_state_set_add_state(states, ATK_STATE_ACTIVE);
     }
-    if (object->role == ATK_ROLE_PUSH_BUTTON) {
+    if (object->role == ATK_ROLE_PUSH_BUTTON || object->role == ATK_ROLE_PANEL) {
         atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
     }
-    if (node_of(object)->focused != FALSE) {
+    if (node->focused != FALSE) {
         atk_state_set_add_state(states, ATK_STATE_FOCUSED);
     }
     return states;
+}
+
+const gchar* get_name(AtkObject* object) {
+    if (object->role == ATK_ROLE_APPLICATION && hooks.found != nullptr) {
+        hooks.found();
+    }
+    return ATK_OBJECT_CLASS(atk_object_class)->get_name(object);
 }
 
 void finalize(GObject* object) {
@@ -169,6 +128,7 @@ void init_node_class(gpointer klass, gpointer /*data*/) {
     atk_object_class = G_OBJECT_CLASS(g_type_class_peek_parent(klass));
     G_OBJECT_CLASS(klass)->finalize = finalize;
     AtkObjectClass* object_class = ATK_OBJECT_CLASS(klass);
+    object_class->get_name = get_name;
     object_class->get_n_children = get_n_children;
     object_class->ref_child = ref_child;
     object_class->get_index_in_parent = get_index_in_parent;
@@ -195,7 +155,12 @@ GType type_of(Node_kind kind) {
         register_node_type(node, "QuorvelButton", nullptr, nullptr, init_action, ATK_TYPE_ACTION);
     static const GType bar =
         register_node_type(node, "QuorvelBar", nullptr, nullptr, init_value, ATK_TYPE_VALUE);
+    // AtkWindow has signals alone, no calls.
+    static const GType window =
+        register_node_type(node, "QuorvelWindow", nullptr, nullptr, nullptr, ATK_TYPE_WINDOW);
     switch (kind) {
+    case Node_kind::window:
+        return window;
     case Node_kind::button:
         return button;
     case Node_kind::bar:
@@ -206,9 +171,18 @@ GType type_of(Node_kind kind) {
     return node;
 }
 
+// A node's flag set to `value`: true when that changed it.
+bool set_flag(gboolean& flag, bool value) {
+    if ((flag != FALSE) == value) {
+        return false;
+    }
+    flag = value ? TRUE : FALSE;
+    return true;
+}
+
 } // namespace
 
-void set_node_hooks(Node_hooks given_hooks) {
+void set_node_hooks(const Node_hooks& given_hooks) {
     hooks = given_hooks;
 }
 
@@ -238,12 +212,28 @@ void set_node_value(AtkObject* node, float value, float maximum) {
 }
 
 void set_node_focused(AtkObject* node, bool focused) {
-    Node* shown = node_of(node);
-    if ((shown->focused != FALSE) == focused) {
-        return;
+    if (set_flag(node_of(node)->focused, focused)) {
+        atk_object_notify_state_change(node, ATK_STATE_FOCUSED, focused ? TRUE : FALSE);
     }
-    shown->focused = focused ? TRUE : FALSE;
-    atk_object_notify_state_change(node, ATK_STATE_FOCUSED, shown->focused);
+}
+
+void set_node_active(AtkObject* node, bool active, bool told) {
+    if (set_flag(node_of(node)->active, active) && told) {
+        tell_node_active(node);
+    }
+}
+
+void tell_node_active(AtkObject* node) {
+    const gboolean active = node_of(node)->active;
+    atk_object_notify_state_change(node, ATK_STATE_ACTIVE, active);
+    g_signal_emit_by_name(node, active != FALSE ? "activate" : "deactivate");
+}
+
+void set_node_showing(AtkObject* node, bool showing) {
+    if (set_flag(node_of(node)->hidden, !showing)) {
+        atk_object_notify_state_change(node, ATK_STATE_VISIBLE, showing ? TRUE : FALSE);
+        atk_object_notify_state_change(node, ATK_STATE_SHOWING, showing ? TRUE : FALSE);
+    }
 }
 
 void add_child(AtkObject* parent, AtkObject* child) {

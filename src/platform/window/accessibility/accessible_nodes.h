@@ -8,15 +8,18 @@
 
 #include "platform/window/accessibility/accessibility.h"
 
-enum class Node_kind { plain, button, bar };
+// A window is the frame: it is activated and deactivated.
+enum class Node_kind { plain, button, bar, window };
 
 // What the nodes ask of the bus's side.
 struct Node_hooks {
     Window_place (*place)() = nullptr;
     // A reader's press on this button: true when it was taken.
     bool (*press)(const AtkObject* button) = nullptr;
+    // A reader asked for the application's name: it knows the application now.
+    void (*found)() = nullptr;
 };
-void set_node_hooks(Node_hooks given_hooks);
+void set_node_hooks(const Node_hooks& given_hooks);
 
 // A new node (one reference, the caller's) of that kind, role and name, a child of `parent`
 // (none: null), holding a reference to it.
@@ -27,6 +30,13 @@ void set_node_area(AtkObject* node, Rectangle area);
 void set_node_value(AtkObject* node, float value, float maximum);
 // Readers are told of a change.
 void set_node_focused(AtkObject* node, bool focused);
+
+// A window is active while it has the keyboard focus; readers are told of a change, when `told`,
+// as a toolkit tells them (its state, then its activation or deactivation), or later.
+void set_node_active(AtkObject* node, bool active, bool told);
+void tell_node_active(AtkObject* node);
+// Shown or hidden; readers are told of a change.
+void set_node_showing(AtkObject* node, bool showing);
 
 // Children, each told to readers as it comes and goes; the parent holds a reference to each.
 void add_child(AtkObject* parent, AtkObject* child);

@@ -17,6 +17,7 @@ typedef void (*GLFWwindowcontentscalefun)(GLFWwindow*, float, float);
 }
 
 // GLFW's values for the constants the hooks compare with.
+constexpr int GLFW_RELEASE = 0;
 constexpr int GLFW_PRESS = 1;
 constexpr int GLFW_MOUSE_BUTTON_LEFT = 0;
 constexpr int GLFW_KEY_F12 = 301;

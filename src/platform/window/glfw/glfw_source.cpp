@@ -4,6 +4,7 @@
 #include "platform/window/event_source.h"
 
 #include "platform/window/glfw/glfw_calls.h"
+#include "platform/window/reader_keys.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct Glfw_source {
     GLFWwindowrefreshfun raylib_refresh = nullptr;
     GLFWframebuffersizefun raylib_framebuffer_size = nullptr;
     GLFWwindowcontentscalefun raylib_content_scale = nullptr;
+    void* x11_display = nullptr; // Xlib's Display, null off X11: the keys' names come from it
     Window_news news;
 };
 
@@ -50,10 +52,18 @@ void on_mouse_button(GLFWwindow* window, int button, int action, int mods) {
     }
 }
 
-// F12 never reaches raylib, whose screenshot and recording keys would write files. raylib's key
-// handler asks GLFW to close the window for its exit key (Escape).
+// On X11 GLFW's scancode is the X keycode. A key repeated is pressed again, as toolkits tell it.
+bool taken_by_reader(int scancode, int action, int mods) {
+    return x11_key_taken_by_reader(glfw_source.x11_display, action != GLFW_RELEASE,
+                                   static_cast<unsigned>(scancode), x11_modifiers_of_glfw(mods),
+                                   key_time_now());
+}
+
+// A screen reader hears each key first; one it takes is its own. F12 never reaches raylib, whose
+// screenshot and recording keys would write files. raylib's key handler asks GLFW to close the
+// window for its exit key (Escape).
 void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
-    if (key == GLFW_KEY_F12) {
+    if (taken_by_reader(scancode, action, mods) || key == GLFW_KEY_F12) {
         return;
     }
     if (glfw_source.raylib_key != nullptr) {
@@ -145,6 +155,7 @@ bool connect_glfw_source(Event_source& source, Glfw_connection& connection) {
     } else if (state.glfw.glfwGetX11Display != nullptr) {
         connection.x11_display = state.glfw.glfwGetX11Display();
     }
+    state.x11_display = connection.x11_display;
     state.raylib_mouse_button = state.glfw.glfwSetMouseButtonCallback(window, on_mouse_button);
     state.raylib_key = state.glfw.glfwSetKeyCallback(window, on_key);
     state.raylib_close = state.glfw.glfwSetWindowCloseCallback(window, on_close);
