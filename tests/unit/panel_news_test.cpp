@@ -2,6 +2,7 @@
 // what changed, each enemy found again by its name.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct News_case {
     std::vector<Shown_panel> now;
     std::string news;
 };
+
+// A case is named by its name: its bytes would name the test otherwise, pointers and all.
+void PrintTo(const News_case& news_case, std::ostream* out) {
+    *out << news_case.name;
+}
 
 class Panel_news : public testing::TestWithParam<News_case> {};
 
