@@ -198,7 +198,7 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
     // is the desktop file's, found by the window's app_id.
     if (desktop.source.on_x11) {
         give_window_its_icon();
-        keep_window_on_screen(title, desktop.sizes);
+        keep_window_on_screen(title, desktop.sizes, find_terminal_window(desktop.terminal, title));
         place_beside_terminal(desktop.terminal, title);
     }
     // raylib would otherwise wait for events inside every look at them while the window is

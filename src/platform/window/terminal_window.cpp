@@ -30,21 +30,25 @@ Terminal_window note_window_at_start() {
     return windows;
 }
 
-void place_beside_terminal(Terminal_window& windows, const char* title) {
+unsigned long find_terminal_window(Terminal_window& windows, const char* title) {
     if (!windows.looked_for) {
-        return;
+        return 0;
     }
     windows.game = x11_find_own_window(title);
-    if (windows.game == 0) {
-        return;
+    if (windows.game != 0) {
+        look_for_terminal(windows);
     }
-    look_for_terminal(windows);
-    if (windows.terminal == 0) {
+    return windows.terminal;
+}
+
+void place_beside_terminal(const Terminal_window& windows, const char* title) {
+    if (windows.game == 0 || windows.terminal == 0) {
         return;
     }
     X11_room room;
     Window_rect terminal;
-    if (!x11_screen_room(title, room) || !x11_framed_rect(windows.terminal, terminal)) {
+    if (!x11_screen_room(title, room, windows.terminal) ||
+        !x11_framed_rect(windows.terminal, terminal)) {
         return;
     }
     // The window's pixels, which a desktop's scale makes more than its layout's.

@@ -2,6 +2,7 @@
 #include "platform/window/window_size.h"
 
 #include "platform/window/glfw_calls.h"
+#include "platform/window/monitors.h"
 #include "platform/window/x11_display.h"
 #include "raylib.h"
 
@@ -30,13 +31,33 @@ Window_room room_within_frame(const X11_room& room) {
                     static_cast<float>(room.area.height - room.frame.top - room.frame.bottom)}};
 }
 
-// The window at `wanted` pixels, or at what the work area has room for (fit_window).
-void fit_on_screen(const char* title, const Window_sizes& sizes, Vector2 wanted) {
-    X11_room room;
-    if (!x11_screen_room(title, room)) {
+// A window that keeps its size still goes to the room where it does not lie in it whole.
+void keep_in_room(Window_fit& fit, const Window_room& room) {
+    if (fit.moved) {
         return;
     }
-    const Window_fit fit = fit_window(sizes, wanted, room_within_frame(room), window_pixels());
+    const Vector2 position = GetWindowPosition();
+    const Window_rect now{static_cast<int>(position.x), static_cast<int>(position.y),
+                          static_cast<int>(fit.size.x), static_cast<int>(fit.size.y)};
+    const Window_rect kept =
+        kept_in_room(now, {room.left, room.top, static_cast<int>(room.inside.x),
+                           static_cast<int>(room.inside.y)});
+    fit.moved = kept.x != now.x || kept.y != now.y;
+    fit.left = kept.x;
+    fit.top = kept.y;
+}
+
+// The window at `wanted` pixels, or at what the work area of the monitor that holds `near` has
+// room for (fit_window), on that monitor.
+void fit_on_screen(const char* title, const Window_sizes& sizes, Vector2 wanted,
+                   unsigned long near) {
+    X11_room room;
+    if (!x11_screen_room(title, room, near)) {
+        return;
+    }
+    const Window_room inside = room_within_frame(room);
+    Window_fit fit = fit_window(sizes, wanted, inside, window_pixels());
+    keep_in_room(fit, inside);
     if (fit.resized) {
         SetWindowSize(static_cast<int>(fit.size.x), static_cast<int>(fit.size.y));
     }
@@ -75,9 +96,9 @@ void toggle_full_screen(const char* title, bool on_x11) {
     toggle_glfw_full_screen();
 }
 
-void keep_window_on_screen(const char* title, const Window_sizes& sizes) {
+void keep_window_on_screen(const char* title, const Window_sizes& sizes, unsigned long near) {
     followed_dpi = x11_resources_dpi();
-    fit_on_screen(title, sizes, layout_at_dpi(sizes.layout, followed_dpi));
+    fit_on_screen(title, sizes, layout_at_dpi(sizes.layout, followed_dpi), near);
 }
 
 void follow_desktop_scale(const char* title, const Window_sizes& sizes) {
@@ -86,5 +107,5 @@ void follow_desktop_scale(const char* title, const Window_sizes& sizes) {
         return;
     }
     followed_dpi = dpi;
-    fit_on_screen(title, sizes, layout_at_dpi(sizes.layout, followed_dpi));
+    fit_on_screen(title, sizes, layout_at_dpi(sizes.layout, followed_dpi), x11_game_window);
 }

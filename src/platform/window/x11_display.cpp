@@ -12,7 +12,9 @@
 #include <X11/Xresource.h>
 
 #include "platform/window/stderr_capture.h"
+#include "platform/window/x11_monitors.h"
 #include "platform/window/x11_properties.h"
+#include "platform/window/x11_quiet_errors.h"
 
 namespace {
 
@@ -157,7 +159,7 @@ unsigned long x11_find_game_window(void* display, const char* title) {
     return find_game_window(connection, DefaultRootWindow(connection), title, 3);
 }
 
-bool x11_screen_room(const char* title, X11_room& room) {
+bool x11_screen_room(const char* title, X11_room& room, unsigned long near) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         return false;
@@ -175,6 +177,13 @@ bool x11_screen_room(const char* title, X11_room& room) {
                      static_cast<int>(area[2]), static_cast<int>(area[3])};
     }
     const Window window = find_game_window(display, root, title, 3);
+    {
+        const Quiet_errors quiet(display);
+        const Window_rect area =
+            x11_monitor_room(display, {room.area.x, room.area.y, room.area.width, room.area.height},
+                             near == x11_game_window ? window : near);
+        room.area = {area.x, area.y, area.width, area.height};
+    }
     const std::vector<long> frame =
         window != 0 ? x11_cardinals(display, window, "_NET_FRAME_EXTENTS", 4) : std::vector<long>{};
     if (frame.size() == 4) {

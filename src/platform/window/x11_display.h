@@ -25,8 +25,10 @@ int x11_events_held(void* display);
 // there is none.
 unsigned long x11_find_game_window(void* display, const char* title);
 
-// The room the game's window has on the X screen: the work area of the desktop shown, and the
-// frame a window manager put around the window. False when the window cannot be seen.
+// The room the game's window has on the X screen: the work area of the desktop shown on one
+// monitor, and the frame a window manager put around the window. The monitor is the one that
+// holds most of `near` (the terminal's window; x11_game_window: the game's own), else the
+// pointer's. False when the window cannot be seen.
 struct X11_room {
     struct {
         int x, y, width, height;
@@ -35,7 +37,9 @@ struct X11_room {
         int left, right, top, bottom;
     } frame{};
 };
-bool x11_screen_room(const char* title, X11_room& room);
+// No X window has this id: X ids have 29 bits.
+constexpr unsigned long x11_game_window = ~0UL;
+bool x11_screen_room(const char* title, X11_room& room, unsigned long near);
 
 // Asks the window manager to toggle the game's window between full screen and its size before
 // (_NET_WM_STATE_FULLSCREEN). False when the window cannot be seen; without a window manager the

@@ -14,7 +14,9 @@
 
 #include "platform/window/stderr_capture.h"
 #include "platform/window/x11_display.h"
+#include "platform/window/x11_monitors.h"
 #include "platform/window/x11_properties.h"
+#include "platform/window/x11_quiet_errors.h"
 
 namespace {
 
@@ -25,27 +27,6 @@ Display* open_quietly() {
     end_stderr_capture(capture);
     return display;
 }
-
-// A window may go at any moment (the terminal closed): the errors about it are no reason for
-// Xlib to end the game.
-int ignore_error(Display* /*display*/, XErrorEvent* /*error*/) {
-    return 0;
-}
-
-struct Quiet_errors {
-    Display* display;
-    XErrorHandler previous;
-    explicit Quiet_errors(Display* on) : display(on) {
-        XSync(display, False);
-        previous = XSetErrorHandler(ignore_error);
-    }
-    ~Quiet_errors() {
-        XSync(display, False);
-        XSetErrorHandler(previous);
-    }
-    Quiet_errors(const Quiet_errors&) = delete;
-    Quiet_errors& operator=(const Quiet_errors&) = delete;
-};
 
 std::vector<long> root_windows(Display* display, const char* name, long most) {
     return x11_longs(display, DefaultRootWindow(display), name, XA_WINDOW, most);
@@ -189,20 +170,7 @@ bool x11_framed_rect(unsigned long window, Window_rect& rect) {
     bool seen = false;
     {
         const Quiet_errors quiet(display);
-        XWindowAttributes attributes{};
-        Window child = 0;
-        int x = 0;
-        int y = 0;
-        if (XGetWindowAttributes(display, window, &attributes) != 0 &&
-            XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y,
-                                  &child) != 0) {
-            std::vector<long> frame = x11_cardinals(display, window, "_NET_FRAME_EXTENTS", 4);
-            frame.resize(4, 0);
-            rect = {x - static_cast<int>(frame[0]), y - static_cast<int>(frame[2]),
-                    attributes.width + static_cast<int>(frame[0] + frame[1]),
-                    attributes.height + static_cast<int>(frame[2] + frame[3])};
-            seen = true;
-        }
+        seen = x11_framed_rect_on(display, window, rect);
     }
     XCloseDisplay(display);
     return seen;
