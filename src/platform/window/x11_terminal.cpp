@@ -2,8 +2,6 @@
 #include "platform/window/x11_terminal.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <sys/types.h>
 #include <unistd.h>
@@ -12,7 +10,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "platform/window/processes.h"
 #include "platform/window/stderr_capture.h"
+#include "platform/window/tmux_client.h"
 #include "platform/window/x11_display.h"
 #include "platform/window/x11_monitors.h"
 #include "platform/window/x11_properties.h"
@@ -40,24 +40,6 @@ bool can_activate(Display* display) {
     return std::find(supported.begin(), supported.end(), wanted) != supported.end();
 }
 
-// The parent of a process, from /proc; 0 when it cannot be read.
-pid_t parent_of(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // The name, in brackets, may hold spaces and brackets itself: the state and the parent
-    // follow the last closing one.
-    const std::string::size_type end = line.rfind(')');
-    if (end == std::string::npos) {
-        return 0;
-    }
-    char state = 0;
-    long parent = 0;
-    return std::sscanf(line.c_str() + end + 1, " %c %ld", &state, &parent) == 2
-               ? static_cast<pid_t>(parent)
-               : 0;
-}
-
 std::vector<long> windows_of(Display* display, const std::vector<long>& clients, pid_t pid) {
     std::vector<long> owned;
     for (const long client : clients) {
@@ -76,14 +58,17 @@ bool listed(const std::vector<long>& windows, long window) {
 
 X11_terminal terminal_among(Display* display, const std::vector<long>& clients, long active,
                             long game) {
-    for (pid_t pid = getppid(); pid > 1; pid = parent_of(pid)) {
-        const std::vector<long> owned = windows_of(display, clients, pid);
+    const Terminal_walk walk = walk_to_terminal(getppid(), read_process, tmux_client_of);
+    for (const long pid : walk.pids) {
+        const std::vector<long> owned = windows_of(display, clients, static_cast<pid_t>(pid));
         if (!owned.empty()) {
             return {static_cast<unsigned long>(listed(owned, active) ? active : owned.front()),
-                    pid == getppid()};
+                    pid == getppid() &&
+                        opened_for_game(read_process(pid).args, own_command_line())};
         }
     }
-    const bool active_listed = active != game && listed(clients, active);
+    // In tmux or screen the window active at start may show anything but the game's session.
+    const bool active_listed = !walk.multiplexed && active != game && listed(clients, active);
     return {active_listed ? static_cast<unsigned long>(active) : 0, false};
 }
 

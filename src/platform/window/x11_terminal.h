@@ -7,8 +7,9 @@
 
 struct X11_terminal {
     unsigned long window = 0; // 0: none found
-    // Its process is the game's parent: a terminal opened for the game alone (the desktop
-    // entry's), not one the player had open and placed.
+    // Its process is the game's parent and was started with the game as its command: a
+    // terminal opened for the game alone (the desktop entry's), not one the player had open and
+    // placed.
     bool opened_for_game = false;
 };
 
@@ -16,9 +17,10 @@ struct X11_terminal {
 unsigned long x11_active_window();
 
 // The window of the terminal the game was started from: among the windows the window manager
-// lists, one of the nearest of the game's parent processes that has any (by _NET_WM_PID), the
-// one active at start if it is among them; else the one active at start, if still listed and not
-// the game's. None where no window manager can activate windows, or none is found.
+// lists, one of the nearest of the game's parent processes that has any (by _NET_WM_PID; in tmux
+// or screen, those of the client that shows the game's session), the one active at start if it
+// is among them; else the one active at start, if still listed, not the game's, and the game runs
+// in no tmux or screen. None where no window manager can activate windows, or none is found.
 X11_terminal x11_find_terminal_window(unsigned long active_at_start, unsigned long game);
 
 // The game's own window, found by this process and the title.
