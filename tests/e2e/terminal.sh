@@ -61,17 +61,19 @@ terminal_gone() {
 
 # side_by_side: the game's window and the terminal's, frames and all, on the screen and apart.
 side_by_side() {
-  local -a game terminal
-  read -r -a game <<<"$(framed_rect "${WIN}")"
-  read -r -a terminal <<<"$(framed_rect "${TERMINAL}")"
-  [[ ${#game[@]} == 4 && ${#terminal[@]} == 4 ]] || return 1
-  local -a size
+  local -a game_rect terminal_rect root_size
+  read -r -a game_rect <<<"$(framed_rect "${WIN}")"
+  read -r -a terminal_rect <<<"$(framed_rect "${TERMINAL}")"
+  [[ ${#game_rect[@]} == 4 && ${#terminal_rect[@]} == 4 ]] || return 1
   # The root window's size: xdotool's display geometry is one monitor's where RandR lists several.
-  read -r -a size <<<"$(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+  read -r -a root_size <<<"$(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
     END { print w, h }')"
-  ((game[0] >= 0 && game[1] >= 0 && game[2] <= size[0] && game[3] <= size[1])) || return 1
-  ((terminal[0] >= 0 && terminal[1] >= 0 && terminal[2] <= size[0] && terminal[3] <= size[1])) \
-    || return 1
-  local apart=$((game[2] <= terminal[0] || terminal[2] <= game[0]))
-  ((apart || game[3] <= terminal[1] || terminal[3] <= game[1]))
+  on_root "${game_rect[@]}" && on_root "${terminal_rect[@]}" || return 1
+  local apart=$((game_rect[2] <= terminal_rect[0] || terminal_rect[2] <= game_rect[0]))
+  ((apart || game_rect[3] <= terminal_rect[1] || terminal_rect[3] <= game_rect[1]))
+}
+
+# on_root LEFT TOP RIGHT BOTTOM: within root_size, side_by_side's.
+on_root() {
+  (($1 >= 0 && $2 >= 0 && $3 <= root_size[0] && $4 <= root_size[1]))
 }

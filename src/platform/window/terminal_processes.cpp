@@ -2,6 +2,7 @@
 #include "platform/window/terminal_processes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -12,12 +13,9 @@ namespace {
 constexpr int most_steps = 64;
 
 bool gives_command(const std::string& option) {
-    for (const char* known : {"-e", "-x", "--", "--command", "--execute"}) {
-        if (option == known) {
-            return true;
-        }
-    }
-    return false;
+    const std::array<const char*, 5> known{"-e", "-x", "--", "--command", "--execute"};
+    return std::any_of(known.begin(), known.end(),
+                       [&option](const char* one) { return option == one; });
 }
 
 std::string joined(const std::vector<std::string>& words) {

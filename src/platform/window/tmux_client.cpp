@@ -11,8 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
 // A server that does not answer soon is not waited for: the game opens without a terminal.
@@ -57,8 +55,9 @@ std::string output_of(const std::string& program, std::vector<std::string> args)
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) {
-        argv.push_back(&arg[0]);
+        argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
     pid_t child = 0;
