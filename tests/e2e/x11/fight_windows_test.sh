@@ -60,7 +60,7 @@ by_hand() {
 }
 
 # active_at_start: the game on a terminal that has no window of its own (a pseudo-terminal, as
-# tmux's or ssh's), started while an xterm not among its parents is active: that window is taken
+# ssh's), started while an xterm not among its parents is active: that window is taken
 # for its terminal, beside it, to the front for the fight and left for the game's after it.
 active_at_start() {
   xterm -geometry 80x24+0+0 -e sleep 600 >"${WORK}/xterm.log" 2>&1 &
