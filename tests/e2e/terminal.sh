@@ -3,6 +3,7 @@
 # window manager. Sourced by lib.sh.
 
 TERMINAL= # the xterm's window
+XTERM=    # its process, where shell_in_terminal started it
 BIN=      # a folder on PATH with the game as combat_quorvel, as the desktop entry runs it
 
 # game_on_path: BIN made, for a terminal's shell or the desktop entry to find the game there.
@@ -10,6 +11,17 @@ game_on_path() {
   BIN="${SCRATCH}/bin"
   mkdir -p "${BIN}"
   ln -sf "$(realpath "${GAME}")" "${BIN}/combat_quorvel"
+}
+
+# shell_in_terminal GEOMETRY LABEL: an xterm there with a shell in it, the game on its PATH, made
+# the active window, its prompt shown; sets TERMINAL and XTERM.
+shell_in_terminal() {
+  PATH="${BIN}:${PATH}" xterm -geometry "$1" -e bash --norc --noprofile >"${WORK}/xterm.log" 2>&1 &
+  XTERM=$!
+  wait_for "$2: the terminal" xterm_found
+  xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
+  wait_for "$2: the terminal active" active "${TERMINAL}"
+  sleep 0.3 # the shell's prompt
 }
 
 # xterm_found: an xterm, by its resource name, which the x-terminal-emulator wrappers (uxterm,

@@ -38,13 +38,7 @@ from_desktop_entry() {
 
 # by_hand WM: an xterm at the screen's left, a shell in it, and the game typed there.
 by_hand() {
-  PATH="${BIN}:${PATH}" xterm -geometry 80x24+0+0 -e bash --norc --noprofile \
-    >"${WORK}/xterm.log" 2>&1 &
-  local xterm=$!
-  wait_for "$1: the terminal" xterm_found
-  xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
-  wait_for "$1: the terminal active" active "${TERMINAL}"
-  sleep 0.3 # the shell's prompt
+  shell_in_terminal 80x24+0+0 "$1"
   xdotool type combat_quorvel
   xdotool key Return
   wait_for "$1: the game's window" game_window_found
@@ -54,7 +48,7 @@ by_hand() {
   xdotool key Return
   wait_for "$1: the game's status from the shell" test -s "${WORK}/status"
   [[ "$(<"${WORK}/status")" == 0 ]] || fail "$1, by hand: exit status $(<"${WORK}/status")"
-  stop_process "${xterm}"
+  stop_process "${XTERM}"
   wait_for "$1: the terminal gone" terminal_gone
   next_case
 }

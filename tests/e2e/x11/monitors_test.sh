@@ -104,13 +104,7 @@ under_openbox() {
 # xterm's shell: the game opens beside the xterm, on its monitor.
 at_terminal() {
   game_on_path
-  PATH="${BIN}:${PATH}" xterm -geometry 80x24+2000+100 -e bash --norc --noprofile \
-    >"${WORK}/xterm.log" 2>&1 &
-  local xterm=$!
-  wait_for "the terminal" xterm_found
-  xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
-  wait_for "the terminal active" active "${TERMINAL}"
-  sleep 0.3 # the shell's prompt
+  shell_in_terminal 80x24+2000+100 "on the right monitor"
   pointer_on 0
   xdotool type "combat_quorvel </dev/null"
   xdotool key Return
@@ -121,7 +115,7 @@ at_terminal() {
   press_key Escape
   wait_for "the game's end after Escape" game_ended
   GAME_PID=
-  stop_process "${xterm}"
+  stop_process "${XTERM}"
   wait_for "the terminal gone" terminal_gone
 }
 

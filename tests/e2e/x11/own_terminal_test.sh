@@ -31,14 +31,9 @@ opened_for_the_game() {
 
 # players_own: a shell in the terminal, which the game replaces.
 players_own() {
-  PATH="${BIN}:${PATH}" xterm -geometry "80x24${MIDDLE}" -e bash --norc --noprofile \
-    >"${WORK}/xterm.log" 2>&1 &
-  local xterm=$! before
-  wait_for "the player's terminal" xterm_found
-  xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
-  wait_for "the terminal active" active "${TERMINAL}"
+  shell_in_terminal "80x24${MIDDLE}" "the player's own"
+  local before
   before=$(framed_rect "${TERMINAL}")
-  sleep 0.3 # the shell's prompt
   xdotool type "exec combat_quorvel"
   xdotool key Return
   wait_for "the game's window" game_window_found
@@ -55,7 +50,7 @@ players_own() {
   press_key Escape
   wait_for "the game's end after Escape" game_ended
   GAME_PID=
-  stop_process "${xterm}"
+  stop_process "${XTERM}"
   wait_for "the terminal gone" terminal_gone
   next_case
 }
