@@ -17,6 +17,7 @@ game_on_path() {
 # the active window, its prompt shown; sets TERMINAL and XTERM.
 shell_in_terminal() {
   PATH="${BIN}:${PATH}" xterm -geometry "$1" -e bash --norc --noprofile >"${WORK}/xterm.log" 2>&1 &
+  # shellcheck disable=SC2034 # read by the tests
   XTERM=$!
   wait_for "$2: the terminal" xterm_found
   xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
