@@ -112,7 +112,9 @@ main() {
   # screen's sockets, of this test alone.
   export SCREENDIR="${SCRATCH}/screen"
   mkdir -m 700 "${SCREENDIR}"
-  at_exit screen -wipe
+  # A screen session outlives its terminal, detached.
+  at_exit screen -S shown -X quit
+  at_exit screen -S alone -X quit
   start_window_manager openbox
   xterm -name other -geometry 80x24+1000+500 -e sleep 600 >"${WORK}/other.log" 2>&1 &
   at_exit stop_process "$!"
