@@ -15,14 +15,20 @@ using Args = std::vector<std::string>;
 // A process tree: each process by its pid.
 using Tree = std::map<long, Process_info>;
 
-Terminal_walk walk(const Tree& tree, long parent, long tmux_client = 0) {
+// Each tmux server's client, by the server's pid and the process below it that names the session.
+using Clients = std::map<std::pair<long, long>, long>;
+
+Terminal_walk walk(const Tree& tree, long parent, const Clients& clients = {}) {
     return walk_to_terminal(
         parent,
         [&tree](long pid) {
             const auto found = tree.find(pid);
             return found == tree.end() ? Process_info{} : found->second;
         },
-        [tmux_client](const Process_info& /*server*/) { return tmux_client; });
+        [&clients](const Process_info& server, long below) {
+            const auto found = clients.find({server.pid, below});
+            return found == clients.end() ? 0 : found->second;
+        });
 }
 
 // The player's xterm (100) with its shell (101), the one that shows the multiplexer's session.
@@ -37,42 +43,64 @@ Tree with_player_terminal(Tree tree) {
 TEST(Terminal_processes, The_walk_from_the_game_to_its_terminal) {
     struct Case {
         const char* name;
+        long parent; // the game's
         Tree tree;
-        long tmux_client;
+        Clients clients;
         std::vector<long> pids;
         bool multiplexed;
     };
     const std::vector<Case> cases{
-        {"a shell in a terminal", with_player_terminal({}), 0, {101, 100}, false},
+        {"a shell in a terminal", 101, with_player_terminal({}), {}, {101, 100}, false},
         {"in tmux, from the client attached",
+         201,
          with_player_terminal({{102, {102, 101, "tmux: client", {"tmux", "attach"}}},
                                {200, {200, 1, "tmux: server", {"tmux", "new"}}},
                                {201, {201, 200, "bash", {"-bash"}}}}),
-         102,
+         {{{200, 201}, 102}},
          {201, 102, 101, 100},
          true},
+        {"in a tmux inside another's session, from the outer client",
+         301,
+         with_player_terminal({{102, {102, 101, "tmux: client", {"tmux", "attach"}}},
+                               {200, {200, 1, "tmux: server", {"tmux", "new"}}},
+                               {201, {201, 200, "bash", {"-bash"}}},
+                               {202, {202, 201, "tmux: client", {"tmux", "-L", "in"}}},
+                               {300, {300, 1, "tmux: server", {"tmux", "-L", "in"}}},
+                               {301, {301, 300, "bash", {"bash"}}}}),
+         {{{300, 301}, 202}, {{200, 201}, 102}},
+         {301, 202, 201, 102, 101, 100},
+         true},
+        {"the game tmux's own child, the session named by the game's environment",
+         200,
+         with_player_terminal({{102, {102, 101, "tmux: client", {"tmux", "attach"}}},
+                               {200, {200, 1, "tmux: server", {"tmux", "new"}}}}),
+         {{{200, 0}, 102}},
+         {102, 101, 100},
+         true},
         {"in tmux, no client attached",
+         201,
          {{200, {200, 1, "tmux: server", {"tmux"}}}, {201, {201, 200, "bash", {"bash"}}}},
-         0,
+         {},
          {201},
          true},
         {"in screen, its first client attached",
+         201,
          with_player_terminal({{102, {102, 101, "screen", {"screen"}}},
                                {200, {200, 102, "screen", {"SCREEN"}}},
                                {201, {201, 200, "bash", {"bash"}}}}),
-         0,
+         {},
          {201, 102, 101, 100},
          true},
         {"in screen attached again elsewhere, its server left to init",
+         201,
          {{200, {200, 1, "screen", {"SCREEN"}}}, {201, {201, 200, "bash", {"bash"}}}},
-         0,
+         {},
          {201},
          true},
-        {"a parent gone", {{201, {201, 999, "bash", {"bash"}}}}, 0, {201}, false},
+        {"a parent gone", 201, {{201, {201, 999, "bash", {"bash"}}}}, {}, {201}, false},
     };
     for (const Case& c : cases) {
-        // The game's parent: the shell in the terminal, or the multiplexer's shell (201).
-        const Terminal_walk found = walk(c.tree, c.tree.count(201) != 0 ? 201 : 101, c.tmux_client);
+        const Terminal_walk found = walk(c.tree, c.parent, c.clients);
         EXPECT_EQ(found.pids, c.pids) << c.name;
         EXPECT_EQ(found.multiplexed, c.multiplexed) << c.name;
     }
@@ -150,6 +178,11 @@ TEST(Terminal_processes, The_client_used_last) {
 }
 
 TEST(Terminal_processes, What_proc_says) {
+    const std::string environment("TERM=xterm\0TMUX=/tmp/t,1,0\0TMUX_PANE=%2\0", 40);
+    std::string value;
+    ASSERT_TRUE(environment_value(environment, "TMUX", value));
+    EXPECT_EQ(value, "/tmp/t,1,0");
+    EXPECT_FALSE(environment_value(environment, "TMUX_P", value));
     // A short name may hold spaces and brackets.
     EXPECT_EQ(parent_in_stat("4242 (tmux: server) S 1 4242 4242 0 -1"), 1);
     EXPECT_EQ(parent_in_stat("4243 (a) b) R 4242 1 1"), 4242);

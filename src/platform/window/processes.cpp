@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace {
 
@@ -35,4 +36,16 @@ Process_info read_process(long pid) {
 
 std::vector<std::string> own_command_line() {
     return split_command_line(read_whole("/proc/self/cmdline"));
+}
+
+std::string process_environment(long pid) {
+    return read_whole("/proc/" + std::to_string(pid) + "/environ");
+}
+
+std::string own_environment() {
+    std::string environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        environment.append(*entry).push_back('\0');
+    }
+    return environment;
 }

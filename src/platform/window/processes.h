@@ -8,3 +8,7 @@ Process_info read_process(long pid);
 
 // The game's own command line, as the program that started it gave it.
 std::vector<std::string> own_command_line();
+
+// The environment a process was started with, NUL-separated; the game's own as it is now.
+std::string process_environment(long pid);
+std::string own_environment();

@@ -93,9 +93,10 @@ long latest_client(const std::string& listed) {
 }
 
 Terminal_walk walk_to_terminal(long parent, const std::function<Process_info(long)>& read,
-                               const std::function<long(const Process_info&)>& tmux_client) {
+                               const Tmux_client& tmux_client) {
     Terminal_walk walk;
     long pid = parent;
+    long below = 0; // the process the walk came from, 0 for the game
     for (int step = 0; step < most_steps && pid > 1; ++step) {
         const Process_info process = read(pid);
         if (process.pid == 0) {
@@ -103,8 +104,9 @@ Terminal_walk walk_to_terminal(long parent, const std::function<Process_info(lon
         }
         switch (multiplexer_server(process)) {
         case Multiplexer::tmux:
+            // A tmux inside another's session: each server asked about the session below it.
             walk.multiplexed = true;
-            pid = tmux_client(process);
+            pid = tmux_client(process, below);
             break;
         case Multiplexer::screen: {
             // The server is the child of the client that started the session, as long as that
@@ -119,8 +121,21 @@ Terminal_walk walk_to_terminal(long parent, const std::function<Process_info(lon
             pid = process.parent;
             break;
         }
+        below = process.pid;
     }
     return walk;
+}
+
+bool environment_value(const std::string& environment, const std::string& name,
+                       std::string& value) {
+    const std::string wanted = name + "=";
+    for (const std::string& entry : split_command_line(environment)) {
+        if (entry.compare(0, wanted.size(), wanted) == 0) {
+            value = entry.substr(wanted.size());
+            return true;
+        }
+    }
+    return false;
 }
 
 bool opened_for_game(const std::vector<std::string>& terminal,

@@ -50,9 +50,15 @@ struct Terminal_walk {
     bool multiplexed = false;
 };
 // `read` gives a process (pid 0 where it is gone); `tmux_client` the client that shows the session
-// of that tmux server (0: none attached).
+// of that tmux server (0: none attached) to the process the walk came from, whose environment
+// names its session (0: the game itself, the server's child).
+using Tmux_client = std::function<long(const Process_info& server, long below)>;
 Terminal_walk walk_to_terminal(long parent, const std::function<Process_info(long)>& read,
-                               const std::function<long(const Process_info&)>& tmux_client);
+                               const Tmux_client& tmux_client);
+
+// A variable's value in an environment of NUL-separated NAME=VALUE entries, as
+// /proc/PID/environ holds it; none where it is not set.
+bool environment_value(const std::string& environment, const std::string& name, std::string& value);
 
 // Whether a terminal was opened for the game alone: its command line ends with the game's own,
 // given after the option that gives a terminal its command (-e, -x, --, --command, --execute) or

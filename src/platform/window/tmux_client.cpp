@@ -4,12 +4,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/window/processes.h"
 
 namespace {
 
@@ -78,9 +79,17 @@ std::string output_of(const std::string& program, std::vector<std::string> args)
 
 } // namespace
 
-long tmux_client_of(const Process_info& server) {
+long tmux_client_of(const Process_info& server, long below) {
+    // The environment that tmux gave the process at its start: later changes of a shell's
+    // variables are not in it, and a session's own cannot be undone.
+    const std::string environment = below != 0 ? process_environment(below) : own_environment();
+    std::string tmux;
+    std::string pane;
     Tmux_session session;
-    if (!tmux_session_of(std::getenv("TMUX"), std::getenv("TMUX_PANE"), session) ||
+    if (!environment_value(environment, "TMUX", tmux) ||
+        !tmux_session_of(tmux.c_str(),
+                         environment_value(environment, "TMUX_PANE", pane) ? pane.c_str() : nullptr,
+                         session) ||
         session.server != server.pid) {
         return 0;
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game played in a tmux or GNU screen session, under openbox, while another terminal is the
 # active window when it starts: Play brings forward the terminal that shows the session (the
-# multiplexer's client's), never the one active at start. With no client attached to the session
-# no terminal shows it, and Play leaves the game's window in front.
+# multiplexer's client's), never the one active at start; for a tmux inside another's session, the
+# outer client's. With no client attached to the session no terminal shows it, and Play leaves the
+# game's window in front.
 source "$(dirname "$0")/../lib.sh" "$1"
 
 SOCKET= # the tmux server's, of this test alone
@@ -86,6 +87,28 @@ shown_by_a_client() {
   next_case
 }
 
+# shown_through_two_tmux: a tmux session whose client runs in another tmux's session, in an xterm:
+# the terminal is the outer client's.
+shown_through_two_tmux() {
+  session_in_terminal tmux outer
+  local xterm=$!
+  wait_for "the terminal that shows the outer session" xterm_found
+  wait_for "the outer session" session_ready tmux outer
+  # tmux refuses to nest unless told to.
+  type_in tmux outer "env -u TMUX tmux -S '${SOCKET}-inner' new-session -s inner bash --norc --noprofile"
+  local outer=${SOCKET}
+  SOCKET=${outer}-inner
+  game_in tmux inner
+  click_play
+  wait_for "the outer session's terminal active after Play" active "${TERMINAL}"
+  the_end tmux inner
+  tmux -S "${SOCKET}" kill-server
+  SOCKET=${outer}
+  stop_process "${xterm}"
+  wait_for "the terminal gone" terminal_gone
+  next_case
+}
+
 # shown_by_none MULTIPLEXER: a session with no client.
 shown_by_none() {
   detached_session "$1" alone
@@ -109,6 +132,7 @@ main() {
   game_on_path
   SOCKET="${SCRATCH}/tmux"
   at_exit tmux -S "${SOCKET}" kill-server
+  at_exit tmux -S "${SOCKET}-inner" kill-server
   # screen's sockets, of this test alone.
   export SCREENDIR="${SCRATCH}/screen"
   mkdir -m 700 "${SCREENDIR}"
@@ -124,6 +148,7 @@ main() {
     shown_by_a_client "${multiplexer}"
     shown_by_none "${multiplexer}"
   done
+  shown_through_two_tmux
   echo "multiplexers: ok"
 }
 
