@@ -95,7 +95,8 @@ shown_through_two_tmux() {
   wait_for "the terminal that shows the outer session" xterm_found
   wait_for "the outer session" session_ready tmux outer
   # tmux refuses to nest unless told to.
-  type_in tmux outer "env -u TMUX tmux -S '${SOCKET}-inner' new-session -s inner bash --norc --noprofile"
+  type_in tmux outer \
+    "env -u TMUX tmux -S '${SOCKET}-inner' new-session -s inner bash --norc --noprofile"
   local outer=${SOCKET}
   SOCKET=${outer}-inner
   game_in tmux inner
