@@ -190,7 +190,8 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         give_window_its_icon();
     }
     if (desktop.source.on_x11 && window_x11_session() != nullptr) {
-        keep_window_on_screen(*window_x11_session(), desktop.sizes);
+        keep_window_on_screen(*window_x11_session(), desktop.sizes,
+                              find_terminal_window(desktop.terminal));
         place_beside_terminal(desktop.terminal);
     }
     // raylib would otherwise wait for events inside every look at them while the window is

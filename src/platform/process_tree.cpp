@@ -25,11 +25,3 @@ pid_t parent_process(pid_t pid) {
     std::getline(stat, line);
     return parent_in_stat(line);
 }
-
-std::vector<long> process_ancestors() {
-    std::vector<long> ancestors;
-    for (pid_t pid = getppid(); pid > 1; pid = parent_process(pid)) {
-        ancestors.push_back(pid);
-    }
-    return ancestors;
-}

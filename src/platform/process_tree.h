@@ -10,7 +10,3 @@ pid_t parent_in_stat(const std::string& line);
 
 // The parent of a process, from /proc; 0 when it cannot be read.
 pid_t parent_process(pid_t pid);
-
-// The processes above this one: its parent first, then each one's parent, up to init (left out)
-// or one whose parent cannot be read.
-std::vector<long> process_ancestors();

@@ -3,7 +3,7 @@
 # WORK holds a case's files (the game's stdout and stderr, screenshots); next_case empties it.
 # The steps are in the files beside it, by what they touch: the game (game.sh), window managers
 # (window_manager.sh), the pointer and keys (input.sh), the window's pixels (screen.sh), the
-# fight at the console (fight.sh).
+# fight at the console (fight.sh), a terminal beside the game (terminal.sh).
 # shellcheck shell=bash
 set -euo pipefail
 E2E_LIB="$(dirname "${BASH_SOURCE[0]}")"
@@ -17,5 +17,7 @@ source "${E2E_LIB}/input.sh"
 source "${E2E_LIB}/screen.sh"
 # shellcheck source=tests/e2e/fight.sh
 source "${E2E_LIB}/fight.sh"
+# shellcheck source=tests/e2e/terminal.sh
+source "${E2E_LIB}/terminal.sh"
 
 e2e_setup "$1"

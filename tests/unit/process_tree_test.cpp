@@ -41,13 +41,3 @@ TEST(Process_tree, Reads_the_parent_of_a_live_process_and_none_of_a_gone_one) {
     // Beyond any pid_max the kernel allows: no such process.
     EXPECT_EQ(parent_process(1 << 23), 0);
 }
-
-TEST(Process_tree, Ancestors_run_from_the_parent_up_to_init) {
-    const std::vector<long> ancestors = process_ancestors();
-    ASSERT_FALSE(ancestors.empty());
-    EXPECT_EQ(ancestors.front(), getppid());
-    for (size_t i = 0; i + 1 < ancestors.size(); ++i) {
-        EXPECT_EQ(parent_process(static_cast<pid_t>(ancestors[i])), ancestors[i + 1]);
-    }
-    EXPECT_LE(parent_process(static_cast<pid_t>(ancestors.back())), 1);
-}

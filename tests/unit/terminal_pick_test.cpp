@@ -10,7 +10,7 @@ namespace {
 
 // The game (pid 50, its window 500) started from a shell (40) in an xterm (30) opened by a
 // launcher (20); another xterm (60) and a window that says no owner (700) are listed too.
-const std::vector<long> ancestors{40, 30, 20};
+const Terminal_walk walk{{40, 30, 20}, false};
 constexpr long game = 500;
 
 struct Pick_case {
@@ -44,12 +44,22 @@ TEST(Terminal_pick, Nearest_owner_then_the_active_window) {
         {"nothing listed", {}, 600, {0, false}},
     };
     for (const Pick_case& each : cases) {
-        const Terminal_pick pick = pick_terminal_window(ancestors, each.clients, each.active, game);
+        const Terminal_pick pick =
+            pick_terminal_window(walk, true, each.clients, each.active, game);
         EXPECT_EQ(pick.window, each.pick.window) << each.name;
         EXPECT_EQ(pick.opened_for_game, each.pick.opened_for_game) << each.name;
     }
 }
 
-TEST(Terminal_pick, No_ancestors_leaves_the_active_window) {
-    EXPECT_EQ(pick_terminal_window({}, {{300, 30}}, 300, game).window, 300);
+TEST(Terminal_pick, No_ancestors_leaves_the_active_window_but_in_a_multiplexer) {
+    EXPECT_EQ(pick_terminal_window({}, false, {{300, 30}}, 300, game).window, 300);
+    EXPECT_EQ(pick_terminal_window({{}, true}, false, {{300, 30}}, 300, game).window, 0);
+}
+
+// The parent's window is the terminal's, but one the player had (`exec combat_quorvel` from its
+// shell): its command was a shell, not the game.
+TEST(Terminal_pick, The_parents_window_is_opened_for_the_game_only_where_it_runs_the_game) {
+    const Terminal_pick pick = pick_terminal_window(walk, false, {{400, 40}}, 0, game);
+    EXPECT_EQ(pick.window, 400);
+    EXPECT_FALSE(pick.opened_for_game);
 }

@@ -6,11 +6,6 @@
 
 namespace {
 
-bool inside(const Window_rect& rect, const Window_rect& area) {
-    return rect.x >= area.x && rect.y >= area.y && rect.x + rect.width <= area.x + area.width &&
-           rect.y + rect.height <= area.y + area.height;
-}
-
 bool overlap(const Window_rect& a, const Window_rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
@@ -21,6 +16,11 @@ int clamped(int at, int low, int length, int room) {
 }
 
 } // namespace
+
+bool rect_inside(const Window_rect& rect, const Window_rect& area) {
+    return rect.x >= area.x && rect.y >= area.y && rect.x + rect.width <= area.x + area.width &&
+           rect.y + rect.height <= area.y + area.height;
+}
 
 bool place_beside(const Window_rect& terminal, const Window_rect& area, int width, int height,
                   Window_rect& place) {
@@ -33,7 +33,7 @@ bool place_beside(const Window_rect& terminal, const Window_rect& area, int widt
         {x, terminal.y - height, width, height},
     }};
     for (const Window_rect& candidate : places) {
-        if (inside(candidate, area) && !overlap(candidate, terminal)) {
+        if (rect_inside(candidate, area) && !overlap(candidate, terminal)) {
             place = candidate;
             return true;
         }

@@ -10,6 +10,9 @@ struct Window_rect {
     int height = 0;
 };
 
+// Whether `rect` lies in `area` whole.
+bool rect_inside(const Window_rect& rect, const Window_rect& area);
+
 // The game's window of that size beside the terminal's, to its right, its left, below or above
 // it, in that order: the first place in the work area whole, slid along the terminal's side to
 // stay in it. False when none is.

@@ -24,16 +24,16 @@ long first_of(const std::vector<Client_window>& clients, long owner) {
 
 } // namespace
 
-Terminal_pick pick_terminal_window(const std::vector<long>& ancestors,
+Terminal_pick pick_terminal_window(const Terminal_walk& walk, bool parent_runs_game,
                                    const std::vector<Client_window>& clients, long active,
                                    long game) {
-    for (const long ancestor : ancestors) {
-        const long first = first_of(clients, ancestor);
+    for (const long pid : walk.pids) {
+        const long first = first_of(clients, pid);
         if (first != 0) {
-            return {listed(clients, active, ancestor) ? active : first,
-                    ancestor == ancestors.front()};
+            return {listed(clients, active, pid) ? active : first,
+                    parent_runs_game && pid == walk.pids.front()};
         }
     }
-    const bool active_listed = active != game && listed(clients, active, 0);
+    const bool active_listed = !walk.multiplexed && active != game && listed(clients, active, 0);
     return {active_listed ? active : 0, false};
 }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/terminal_processes.h"
+
 // A window the window manager lists, and the process that says it owns it.
 struct Client_window {
     long window = 0;
@@ -12,14 +14,16 @@ struct Client_window {
 
 struct Terminal_pick {
     long window = 0; // 0: none
-    // Owned by the game's parent: a terminal opened for the game alone (the desktop entry's),
-    // not one the player had open and placed.
+    // Owned by the game's parent, which was started with the game as its command: a terminal
+    // opened for the game alone (the desktop entry's), not one the player had open and placed.
     bool opened_for_game = false;
 };
 
-// Among the listed windows, one of those of the nearest of the game's `ancestors` (its parent
+// Among the listed windows, one of those of the nearest process of the `walk` (the game's parent
 // first) that owns any: the one active at start if it is among them, else the first listed.
-// Where none owns any: the one active at start, if still listed and not the game's.
-Terminal_pick pick_terminal_window(const std::vector<long>& ancestors,
+// Where none owns any: the one active at start, if still listed, not the game's, and the walk
+// met no tmux or screen (whose session that window need not show). `parent_runs_game` where the
+// game's parent was started with the game as its command.
+Terminal_pick pick_terminal_window(const Terminal_walk& walk, bool parent_runs_game,
                                    const std::vector<Client_window>& clients, long active,
                                    long game);

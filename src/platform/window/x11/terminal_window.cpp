@@ -32,21 +32,24 @@ Terminal_window note_window_at_start(X11_session* x11) {
     return windows;
 }
 
-void place_beside_terminal(Terminal_window& windows) {
+unsigned long find_terminal_window(Terminal_window& windows) {
     if (!windows.looked_for) {
-        return;
+        return 0;
     }
     windows.game = x11_game_window(*windows.x11);
-    if (windows.game == 0) {
-        return;
+    if (windows.game != 0) {
+        look_for_terminal(windows);
     }
-    look_for_terminal(windows);
-    if (windows.terminal == 0) {
+    return windows.terminal;
+}
+
+void place_beside_terminal(const Terminal_window& windows) {
+    if (windows.game == 0 || windows.terminal == 0) {
         return;
     }
     X11_room room;
     Window_rect terminal;
-    if (!x11_screen_room(*windows.x11, room) ||
+    if (!x11_screen_room(*windows.x11, room, windows.terminal) ||
         !x11_framed_rect(*windows.x11, windows.terminal, terminal)) {
         return;
     }

@@ -29,11 +29,15 @@ bool fight_at_a_terminal();
 // found.
 Terminal_window note_window_at_start(X11_session* x11);
 
-// Once the game's window is open: the terminal's found, and the game's put beside the terminal's
-// where the work area has room for it there. A terminal opened for the game alone is moved to make
-// room, where the two fit side by side (or one above the other): a terminal the player had open
-// stays where the player put it. Where nothing fits, the game's window stays where it is.
-void place_beside_terminal(Terminal_window& windows);
+// Once the game's window is open: the game's window and the terminal's found; the terminal's
+// returned (0: none).
+unsigned long find_terminal_window(Terminal_window& windows);
+
+// Then the game's put beside the terminal's where the work area of the terminal's monitor has
+// room for it there. A terminal opened for the game alone is moved to make room, where the two
+// fit side by side (or one above the other): a terminal the player had open stays where the
+// player put it. Where nothing fits, the game's window stays where it is.
+void place_beside_terminal(const Terminal_window& windows);
 
 // The terminal to the front for a fight (looked for again if it was not found: a terminal that
 // starts the game as it opens may not have its window managed yet when the game's opens), then

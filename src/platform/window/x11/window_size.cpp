@@ -1,6 +1,7 @@
 // The window kept on the screen.
 #include "platform/window/x11/window_size.h"
 
+#include "platform/window/monitors.h"
 #include "platform/window/x11/x11_display.h"
 #include "raylib.h"
 
@@ -21,13 +22,33 @@ Window_room room_within_frame(const X11_room& room) {
                     static_cast<float>(room.area.height - room.frame.top - room.frame.bottom)}};
 }
 
-// The window at `wanted` pixels, or at what the work area has room for (fit_window).
-void fit_on_screen(X11_session& x11, const Window_sizes& sizes, Vector2 wanted) {
-    X11_room room;
-    if (!x11_screen_room(x11, room)) {
+// A window that keeps its size still goes to the room where it does not lie in it whole.
+void keep_in_room(Window_fit& fit, const Window_room& room) {
+    if (fit.moved) {
         return;
     }
-    const Window_fit fit = fit_window(sizes, wanted, room_within_frame(room), window_pixels());
+    const Vector2 position = GetWindowPosition();
+    const Window_rect now{static_cast<int>(position.x), static_cast<int>(position.y),
+                          static_cast<int>(fit.size.x), static_cast<int>(fit.size.y)};
+    const Window_rect kept =
+        kept_in_room(now, {room.left, room.top, static_cast<int>(room.inside.x),
+                           static_cast<int>(room.inside.y)});
+    fit.moved = kept.x != now.x || kept.y != now.y;
+    fit.left = kept.x;
+    fit.top = kept.y;
+}
+
+// The window at `wanted` pixels, or at what the work area of the monitor that holds `near` has
+// room for (fit_window), on that monitor.
+void fit_on_screen(X11_session& x11, const Window_sizes& sizes, Vector2 wanted,
+                   unsigned long near) {
+    X11_room room;
+    if (!x11_screen_room(x11, room, near)) {
+        return;
+    }
+    const Window_room inside = room_within_frame(room);
+    Window_fit fit = fit_window(sizes, wanted, inside, window_pixels());
+    keep_in_room(fit, inside);
     if (fit.resized) {
         SetWindowSize(static_cast<int>(fit.size.x), static_cast<int>(fit.size.y));
     }
@@ -38,9 +59,9 @@ void fit_on_screen(X11_session& x11, const Window_sizes& sizes, Vector2 wanted) 
 
 } // namespace
 
-void keep_window_on_screen(X11_session& x11, const Window_sizes& sizes) {
+void keep_window_on_screen(X11_session& x11, const Window_sizes& sizes, unsigned long near) {
     followed_dpi = x11_resources_dpi(x11);
-    fit_on_screen(x11, sizes, layout_at_dpi(sizes.layout, followed_dpi));
+    fit_on_screen(x11, sizes, layout_at_dpi(sizes.layout, followed_dpi), near);
 }
 
 void follow_desktop_scale(X11_session& x11, const Window_sizes& sizes) {
@@ -49,5 +70,5 @@ void follow_desktop_scale(X11_session& x11, const Window_sizes& sizes) {
         return;
     }
     followed_dpi = dpi;
-    fit_on_screen(x11, sizes, layout_at_dpi(sizes.layout, followed_dpi));
+    fit_on_screen(x11, sizes, layout_at_dpi(sizes.layout, followed_dpi), near_game_window);
 }

@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
+#include "platform/window/x11/x11_monitors.h"
 #include "platform/window/x11/x11_properties.h"
 #include "platform/window/x11/x11_session_xlib.h"
 
@@ -96,7 +97,7 @@ int x11_events_held(void* display) {
     return XPending(static_cast<Display*>(display));
 }
 
-bool x11_screen_room(X11_session& session, X11_room& room) {
+bool x11_screen_room(X11_session& session, X11_room& room, unsigned long near) {
     Display* display = session.display;
     const Window root = session.root;
     room.area = {0, 0, DisplayWidth(display, DefaultScreen(display)),
@@ -113,6 +114,10 @@ bool x11_screen_room(X11_session& session, X11_room& room) {
                      static_cast<int>(area[2]), static_cast<int>(area[3])};
     }
     const Window window = session.game;
+    const Window_rect area =
+        x11_monitor_room(session, {room.area.x, room.area.y, room.area.width, room.area.height},
+                         near == near_game_window ? window : near);
+    room.area = {area.x, area.y, area.width, area.height};
     const std::vector<long> frame =
         window != 0 ? x11_cardinals(display, window, session.atoms.frame_extents, 4)
                     : std::vector<long>{};

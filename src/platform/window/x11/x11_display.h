@@ -16,8 +16,10 @@ void* x11_current_gl_display();
 // descriptor would not see.
 int x11_events_held(void* display);
 
-// The room the game's window has on the X screen: the work area of the desktop shown, and the
-// frame a window manager put around the window. False when the window cannot be seen.
+// The room the game's window has on the X screen: the work area of the desktop shown on one
+// monitor, and the frame a window manager put around the window. The monitor is the one that
+// holds most of `near` (the terminal's window; near_game_window: the game's own), else the
+// pointer's. False when the window cannot be seen.
 struct X11_room {
     struct {
         int x, y, width, height;
@@ -26,7 +28,9 @@ struct X11_room {
         int left, right, top, bottom;
     } frame{};
 };
-bool x11_screen_room(X11_session& session, X11_room& room);
+// No X window has this id (X ids have 29 bits): the game's own window as `near`.
+constexpr unsigned long near_game_window = ~0UL;
+bool x11_screen_room(X11_session& session, X11_room& room, unsigned long near);
 
 // Asks the window manager to toggle the game's window between full screen and its size before
 // (_NET_WM_STATE_FULLSCREEN). False when the window cannot be seen; without a window manager the

@@ -2,12 +2,14 @@
 #include "platform/window/x11/x11_terminal.h"
 
 #include <algorithm>
+#include <unistd.h>
 #include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include "platform/process_tree.h"
+#include "platform/processes.h"
+#include "platform/tmux_client.h"
 #include "platform/window/x11/x11_properties.h"
 #include "platform/window/x11/x11_session_xlib.h"
 
@@ -85,8 +87,10 @@ Terminal_pick x11_find_terminal_window(X11_session& session, unsigned long activ
         return {};
     }
     const X11_errors_ignored ignored(session);
+    const Terminal_walk walk = walk_to_terminal(getppid(), read_process, tmux_client_of);
+    const bool parent_runs_game = opened_for_game(read_process(getppid()).args, own_command_line());
     return pick_terminal_window(
-        process_ancestors(),
+        walk, parent_runs_game,
         with_owners(session, root_windows(session, session.atoms.client_list, 4096)),
         static_cast<long>(active_at_start), static_cast<long>(session.game));
 }
