@@ -36,10 +36,10 @@ e2e_setup() {
 }
 
 stop_game() {
-  if [[ -n "${GAME_PID}" ]] && kill -0 "${GAME_PID}" 2>/dev/null; then
+  if [[ -n "${GAME_PID}" ]] && kept_alive "${GAME_PID}"; then
     # A game that a test stopped would hold its end signal until continued.
-    kill -CONT "${GAME_PID}" 2>/dev/null || true
-    kill "${GAME_PID}" 2>/dev/null || true
+    signal_kept CONT "${GAME_PID}" || true
+    signal_kept TERM "${GAME_PID}" || true
   fi
 }
 
@@ -61,12 +61,16 @@ next_case() {
 }
 
 # wait_for WHAT COMMAND...: polls COMMAND until it succeeds. Fails, naming WHAT, when the game
-# (if started) ends first or after WAIT_LIMIT seconds.
+# (if started) ends first or after WAIT_LIMIT seconds. A game that ends just after the last look
+# may have done what was waited for (ended, say): COMMAND has one more look before that fails.
 wait_for() {
   local what=$1 deadline=$((SECONDS + WAIT_LIMIT))
   shift
   until "$@"; do
-    [[ -z "${GAME_PID}" ]] || expect_running "while waiting for ${what}"
+    if [[ -n "${GAME_PID}" ]] && ! kept_alive "${GAME_PID}"; then
+      "$@" && return
+      fail "the game ended: while waiting for ${what}"
+    fi
     [[ "${SECONDS}" -lt "${deadline}" ]] || fail "waited ${WAIT_LIMIT} s for ${what}: not seen"
     sleep 0.05
   done
@@ -88,17 +92,13 @@ window_found() {
   [[ -n "${WIN}" ]]
 }
 
-# stop_process PID: ends a helper process that a test started, if it still runs.
-stop_process() {
-  kill "$1" 2>/dev/null || true
-}
-
 # launch_game [INPUT_FILE]: starts the game with that standard input (default: none at all)
 # and waits for its window, for a test that then looks for what it needs itself.
 launch_game() {
   local input=${1:-/dev/null}
   "${GAME}" <"${input}" >"${WORK}/stdout" 2>"${WORK}/stderr" &
   GAME_PID=$!
+  keep_pid "${GAME_PID}"
   wait_for "window titled 'Combat Quorvel'" window_found
 }
 
@@ -114,7 +114,7 @@ start_game() {
 wait_exit() {
   local limit=${1:-${WAIT_LIMIT}}
   local deadline=$((SECONDS + limit))
-  while kill -0 "${GAME_PID}" 2>/dev/null; do
+  while kept_alive "${GAME_PID}"; do
     [[ "${SECONDS}" -lt "${deadline}" ]] || fail "the game still runs after ${limit} s"
     sleep 0.05
   done
@@ -134,7 +134,7 @@ expect_exit_status() {
 }
 
 expect_running() {
-  kill -0 "${GAME_PID}" 2>/dev/null || fail "the game ended: $*"
+  kept_alive "${GAME_PID}" || fail "the game ended: $*"
 }
 
 # quiet_for SECONDS: the game's threads did not wake once in that long.

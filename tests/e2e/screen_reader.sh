@@ -72,6 +72,7 @@ heard() {
 focus_case() {
   reader focus 4 >"${WORK}/focus" 2>"${WORK}/reader-stderr" &
   local listener=$!
+  keep_pid "${listener}"
   at_exit stop_process "${listener}"
   wait_for "the focus listener ready" heard 1
   local key

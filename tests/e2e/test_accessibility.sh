@@ -76,6 +76,7 @@ actions_case() {
   before=$(turns_shown)
   [[ "$(reader press Options)" == "done" ]] || fail "the press on Options was not taken"
   reader press-later Play >"${WORK}/pressed" &
+  keep_pid "$!"
   at_exit stop_process "$!"
   wait_for "the reader holding Play" reader_said holding
   click_play
@@ -134,6 +135,7 @@ END
   local -a started
   mapfile -t started < <(dbus-daemon --config-file="${SCRATCH}/bare-session.conf" --fork \
     --print-address=1 --print-pid=1)
+  keep_pid "${started[1]}"
   at_exit stop_process "${started[1]}"
   BARE_BUS=${started[0]}
 }

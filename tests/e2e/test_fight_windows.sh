@@ -25,7 +25,7 @@ game_window_found() {
   WIN=$(xdotool search --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
   [[ -n "${WIN}" ]] || return 1
   GAME_PID=$(xprop -id "${WIN}" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')
-  [[ -n "${GAME_PID}" ]]
+  [[ -n "${GAME_PID}" ]] && keep_pid "${GAME_PID}"
 }
 
 # framed_rect WINDOW: "LEFT TOP RIGHT BOTTOM" of that window with its frame, on the screen.
@@ -82,7 +82,7 @@ play_in_turn() {
 
 # game_ended: the game, which this shell did not start, has gone.
 game_ended() {
-  ! kill -0 "${GAME_PID}" 2>/dev/null
+  ! kept_alive "${GAME_PID}"
 }
 
 # from_desktop_entry WM: the desktop entry launched as a desktop's menu does.
@@ -105,6 +105,7 @@ by_hand() {
   PATH="${BIN}:${PATH}" xterm -geometry 80x24+0+0 -e bash --norc --noprofile \
     >"${WORK}/xterm.log" 2>&1 &
   local xterm=$!
+  keep_pid "${xterm}"
   wait_for "$1: the terminal" xterm_found
   xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
   wait_for "$1: the terminal active" active "${TERMINAL}"
@@ -129,6 +130,7 @@ by_hand() {
 active_at_start() {
   xterm -geometry 80x24+0+0 -e sleep 600 >"${WORK}/xterm.log" 2>&1 &
   local xterm=$!
+  keep_pid "${xterm}"
   wait_for "the xterm" xterm_found
   xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
   wait_for "the xterm active" active "${TERMINAL}"

@@ -9,16 +9,13 @@ other_window() {
   xdotool search --all --pid "${OTHER}" --name '^Combat Quorvel$' >/dev/null 2>&1
 }
 
-stop_other() {
-  kill "${OTHER}" 2>/dev/null || true
-}
-
 main() {
   "${GAME}" </dev/null >/dev/null 2>"${WORK}/other.stderr" &
   OTHER=$!
-  at_exit stop_other
+  keep_pid "${OTHER}"
+  at_exit stop_process "${OTHER}"
   until other_window; do
-    kill -0 "${OTHER}" 2>/dev/null || fail "the other copy ended: $(cat "${WORK}/other.stderr")"
+    kept_alive "${OTHER}" || fail "the other copy ended: $(cat "${WORK}/other.stderr")"
     sleep 0.05
   done
 
@@ -26,7 +23,7 @@ main() {
   [[ "$(xdotool getwindowpid "${WIN}")" == "${GAME_PID}" ]] \
     || fail "the window found is the other copy's"
   quit_game
-  kill -0 "${OTHER}" 2>/dev/null || fail "the other copy of the game was closed"
+  kept_alive "${OTHER}" || fail "the other copy of the game was closed"
   echo "other copy: ok"
 }
 

@@ -34,7 +34,7 @@ need_weston() {
 }
 
 weston_window_found() {
-  kill -0 "${WESTON_PID}" 2>/dev/null || fail "weston ended" "${WESTON_LOG}"
+  kept_alive "${WESTON_PID}" || fail "weston ended" "${WESTON_LOG}"
   WESTON_WIN=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
   [[ -n "${WESTON_WIN}" && -S "${XDG_RUNTIME_DIR}/${WESTON_SOCKET}" ]]
 }
@@ -52,6 +52,7 @@ start_weston() {
   HOME="${dir}/home" XDG_CONFIG_HOME="${dir}/home/.config" weston_launch "${WESTON_SOCKET}" \
     "${WESTON_LOG}" "${WESTON_SIZE[@]}" --scale="$1"
   WESTON_PID=$!
+  keep_pid "${WESTON_PID}"
   at_exit stop_group "${WESTON_PID}"
   describe_on_failure "weston's views (pid, role, left, top, right, bottom, label)" scene_now
   wait_for "weston running" weston_window_found
@@ -102,6 +103,7 @@ launch_on_wayland() {
   local input=${1:-/dev/null}
   WAYLAND_DISPLAY=${WESTON_SOCKET} "${GAME}" <"${input}" >"${WORK}/stdout" 2>"${WORK}/stderr" &
   GAME_PID=$!
+  keep_pid "${GAME_PID}"
   wait_for "the game's toplevel on weston" surface_found
 }
 
