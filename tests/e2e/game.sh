@@ -13,6 +13,10 @@ EXIT_STATUS=
 E2E_DIR=
 WORK=
 WRAPPERS=
+# The display server that the test started for the game, its name and pid (kept), while it should
+# run: a game that ends unasked is told to have lost it if it has gone.
+GAME_SERVER=()
+ENDED= # how a process ended, as ended_as tells it
 # How long a wait may last: generous, as a sanitizer build on two busy cores is slow, and a
 # passing run never waits for the limit.
 WAIT_LIMIT=${WAIT_LIMIT:-30}
@@ -69,7 +73,7 @@ wait_for() {
   until "$@"; do
     if [[ -n "${GAME_PID}" ]] && ! kept_alive "${GAME_PID}"; then
       "$@" && return
-      fail "the game ended: while waiting for ${what}"
+      game_gone "while waiting for ${what}"
     fi
     [[ "${SECONDS}" -lt "${deadline}" ]] || fail "waited ${WAIT_LIMIT} s for ${what}: not seen"
     sleep 0.05
@@ -134,7 +138,35 @@ expect_exit_status() {
 }
 
 expect_running() {
-  kept_alive "${GAME_PID}" || fail "the game ended: $*"
+  kept_alive "${GAME_PID}" || game_gone "$*"
+}
+
+# ended_as PID: how a process of this shell's that has ended ended, in ENDED: "status N" or
+# "killed by SIGNAME"; empty for one that is not this shell's child.
+ended_as() {
+  local status=0
+  wait "$1" 2>/dev/null || status=$?
+  ENDED=
+  if ((status > 128 && status < 128 + 65)); then
+    ENDED="killed by SIG$(kill -l $((status - 128)))"
+  elif ((status != 127)); then
+    ENDED="status ${status}"
+  fi
+}
+
+# game_gone WHEN: fails for a game that has ended unasked, saying how, and whether the display
+# server it needed had gone before it. The test sends the game no signal that ends it until its
+# own end: a game killed by one, or a server killed, was killed from outside the test.
+game_gone() {
+  local how server=
+  ended_as "${GAME_PID}"
+  how=${ENDED}
+  [[ "${how}" != killed* ]] || how+=", a signal from outside the test"
+  if [[ ${#GAME_SERVER[@]} == 2 ]] && ! kept_alive "${GAME_SERVER[1]}"; then
+    ended_as "${GAME_SERVER[1]}"
+    server="; ${GAME_SERVER[0]}, its display server, had gone${ENDED:+ (${ENDED})}"
+  fi
+  fail "the game ended${how:+ (${how})}: $1${server}"
 }
 
 # quiet_for SECONDS: the game's threads did not wake once in that long.

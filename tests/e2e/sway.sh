@@ -58,6 +58,8 @@ start_sway() {
     >"${WORK}/sway-$1.log" 2>&1 &
   SWAY_PID=$!
   keep_pid "${SWAY_PID}"
+  # shellcheck disable=SC2034 # read by game.sh
+  GAME_SERVER=(sway "${SWAY_PID}")
   at_exit stop_group "${SWAY_PID}"
   show_on_failure "sway log" "${WORK}/sway-$1.log"
   wait_for "sway running" sway_ready

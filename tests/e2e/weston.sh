@@ -53,6 +53,8 @@ start_weston() {
     "${WESTON_LOG}" "${WESTON_SIZE[@]}" --scale="$1"
   WESTON_PID=$!
   keep_pid "${WESTON_PID}"
+  # shellcheck disable=SC2034 # read by game.sh
+  GAME_SERVER=(weston "${WESTON_PID}")
   at_exit stop_group "${WESTON_PID}"
   describe_on_failure "weston's views (pid, role, left, top, right, bottom, label)" scene_now
   wait_for "weston running" weston_window_found
@@ -64,6 +66,8 @@ start_weston() {
 
 # stop_weston: ends the weston that runs, and what it started, and waits for them to go.
 stop_weston() {
+  # shellcheck disable=SC2034 # read by game.sh
+  GAME_SERVER=()
   stop_group "${WESTON_PID}"
   WESTON_PID=
 }
