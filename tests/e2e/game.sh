@@ -36,6 +36,7 @@ e2e_setup() {
   show_on_failure "the last look for the menu (a pixel of Play, or why no screenshot)" \
     "${WORK}/menu-look"
   describe_on_failure "the windows on the display, bottom to top" windows_on_display
+  describe_on_failure "the game's process" game_process
   at_exit stop_game
 }
 
@@ -139,6 +140,23 @@ expect_exit_status() {
 
 expect_running() {
   kept_alive "${GAME_PID}" || game_gone "$*"
+}
+
+# game_process: the game's process as the kernel sees it, for a failure's report: its state (R
+# running, S asleep, T stopped), where it sleeps, the CPU it has had, and how long it waited for
+# one: a game slow because the machine is busy is told from one that waits for nothing.
+game_process() {
+  if [[ -z "${GAME_PID}" ]] || ! kept_alive "${GAME_PID}"; then
+    echo "not running"
+    return
+  fi
+  local stat
+  local -a fields
+  read -r stat <"/proc/${GAME_PID}/stat"
+  read -r -a fields <<<"${stat##*) }"
+  echo "state ${fields[0]} in $(cat "/proc/${GAME_PID}/wchan" 2>/dev/null || echo '?')," \
+    "$(((fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK))) ms of CPU," \
+    "$(cpu_wait_ms "${GAME_PID}") ms waiting for a CPU"
 }
 
 # ended_as PID: how a process of this shell's that has ended ended, in ENDED: "status N" or

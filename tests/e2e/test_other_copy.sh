@@ -6,7 +6,15 @@ source "$(dirname "$0")/lib.sh" "$1"
 OTHER= # the other copy's pid
 
 other_window() {
-  xdotool search --all --pid "${OTHER}" --name '^Combat Quorvel$' >/dev/null 2>&1
+  WIN=$(xdotool search --all --pid "${OTHER}" --name '^Combat Quorvel$' 2>/dev/null \
+    | head -n 1 || true)
+  [[ -n "${WIN}" ]]
+}
+
+# other_menu_shown: the other copy shows its menu, while it runs.
+other_menu_shown() {
+  kept_alive "${OTHER}" || fail "the other copy ended: $(cat "${WORK}/other.stderr")"
+  other_window && menu_shown
 }
 
 main() {
@@ -14,10 +22,9 @@ main() {
   OTHER=$!
   keep_pid "${OTHER}"
   at_exit stop_process "${OTHER}"
-  until other_window; do
-    kept_alive "${OTHER}" || fail "the other copy ended: $(cat "${WORK}/other.stderr")"
-    sleep 0.05
-  done
+  # Drawn before this test's copy starts: its window then maps over the other's, and a menu
+  # not seen is this copy's.
+  wait_for "the other copy's menu in its window" other_menu_shown
 
   start_game
   [[ "$(xdotool getwindowpid "${WIN}")" == "${GAME_PID}" ]] \
