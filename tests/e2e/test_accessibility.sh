@@ -74,7 +74,7 @@ pressed_late() {
 actions_case() {
   local before
   before=$(turns_shown)
-  [[ "$(reader press Options)" == "done" ]] || fail "the press on Options was not taken"
+  expect_pressed Options
   reader press-later Play >"${WORK}/pressed" &
   keep_pid "$!"
   at_exit stop_process "$!"
@@ -84,13 +84,13 @@ actions_case() {
   wait_for "the reader's press during the fight" pressed_late
   send 5
   wait_menu
-  [[ "$(reader press Play)" == "done" ]] || fail "the press on Play was not taken"
+  expect_pressed Play
   wait_turn $((before + 2)) || fail "the press on Play started no fight"
   send 5
   wait_menu
   [[ "$(turns_shown)" == $((before + 2)) ]] \
     || fail "$(($(turns_shown) - before)) fights, not the 2 clicked and pressed"
-  [[ "$(reader press Quit)" == "done" ]] || fail "the press on Quit was not taken"
+  expect_pressed Quit
   wait_exit
   expect_exit_status 0 "a reader's press on Quit"
 }
@@ -108,7 +108,7 @@ on_bus() {
     fight_case
     actions_case
   else
-    [[ "$(reader press Quit)" == "done" ]] || fail "the press on Quit was not taken"
+    expect_pressed Quit
     wait_exit
     expect_exit_status 0 "a reader's press on Quit at ${DPI} dpi"
   fi
