@@ -16,7 +16,8 @@ WRAPPERS=
 # The display server that the test started for the game, its name and pid (kept), while it should
 # run: a game that ends unasked is told to have lost it if it has gone.
 GAME_SERVER=()
-ENDED= # how a process ended, as ended_as tells it
+ENDED=       # how a process ended, as ended_as tells it
+SERVER_NOTE= # the display server's end, as server_gone_note tells it
 # How long a wait may last: generous, as a sanitizer build on two busy cores is slow, and a
 # passing run never waits for the limit.
 WAIT_LIMIT=${WAIT_LIMIT:-30}
@@ -176,15 +177,22 @@ ended_as() {
 # server it needed had gone before it. The test sends the game no signal that ends it until its
 # own end: a game killed by one, or a server killed, was killed from outside the test.
 game_gone() {
-  local how server=
+  local how
   ended_as "${GAME_PID}"
   how=${ENDED}
   [[ "${how}" != killed* ]] || how+=", a signal from outside the test"
+  server_gone_note
+  fail "the game ended${how:+ (${how})}: $1${SERVER_NOTE}"
+}
+
+# server_gone_note: in SERVER_NOTE, "; NAME, its display server, had gone (how it ended)" when
+# the display server that the test started for the game has gone; otherwise nothing.
+server_gone_note() {
+  SERVER_NOTE=
   if [[ ${#GAME_SERVER[@]} == 2 ]] && ! kept_alive "${GAME_SERVER[1]}"; then
     ended_as "${GAME_SERVER[1]}"
-    server="; ${GAME_SERVER[0]}, its display server, had gone${ENDED:+ (${ENDED})}"
+    SERVER_NOTE="; ${GAME_SERVER[0]}, its display server, had gone${ENDED:+ (${ENDED})}"
   fi
-  fail "the game ended${how:+ (${how})}: $1${server}"
 }
 
 # quiet_for SECONDS: the game's threads did not wake once in that long.

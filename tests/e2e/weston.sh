@@ -141,9 +141,9 @@ shot() {
 # again whenever the pointer enters or leaves it, and answers nothing meanwhile.
 pointer_to() {
   xdotool mousemove "${OUTSIDE_WESTON[@]}"
-  xdotool mousemove --window "${WESTON_WIN}" "$(($1 - 2))" "$2"
+  pointer_in "${WESTON_WIN}" "$(($1 - 2))" "$2"
   sleep 0.05
-  xdotool mousemove --window "${WESTON_WIN}" "$1" "$2"
+  pointer_in "${WESTON_WIN}" "$1" "$2"
   sleep 0.05
 }
 
