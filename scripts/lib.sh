@@ -19,6 +19,8 @@ _AT_EXIT=()
 # When each process whose pid a script keeps started (keep_pid): on a busy machine pids come
 # round within half a minute, and a kept pid whose process has gone may name another's then.
 declare -A _KEPT_STARTS=()
+PROCESS_START= # read_process_start's answer
+PROCESS_STATE=
 # This run's scratch folder, once make_scratch made it: never one named by the environment,
 # which the end of the run would remove.
 unset SCRATCH
@@ -112,39 +114,35 @@ cpu_wait_ms() {
   done | awk '{ n += $2 } END { printf "%.3f\n", n / 1e6 }'
 }
 
-# process_start PID: when the process of that pid started, in clock ticks since boot (field 22
-# of /proc/PID/stat), then its state (Z: ended, its status not yet taken); fails when no process
-# has that pid.
-process_start() {
+# read_process_start PID: when the process of that pid started, in clock ticks since boot (field
+# 22 of /proc/PID/stat), in PROCESS_START, and its state (Z: ended, its status not yet taken) in
+# PROCESS_STATE; fails when no process has that pid. No subshell: tests look often, and every
+# process made brings the pids round sooner.
+read_process_start() {
   local stat
   { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
   # The command's name, in parentheses, may hold spaces and parentheses: the fields after it.
   local -a fields
   read -r -a fields <<<"${stat##*) }"
-  echo "${fields[19]} ${fields[0]}"
-}
-
-# kept_start PID: the start of the process kept with that pid, or its own for a pid never kept.
-kept_start() {
-  local now
-  now=$(process_start "$1") || return 1
-  echo "${_KEPT_STARTS[$1]:-${now% *}} ${now}"
+  PROCESS_START=${fields[19]}
+  PROCESS_STATE=${fields[0]}
 }
 
 # keep_pid PID: notes which process PID names now, a child of the script's or any other (a
 # daemon that forked away from it), so that kept_alive and signal_kept know it from a later one.
 keep_pid() {
-  local now
-  now=$(process_start "$1") || now=gone
-  _KEPT_STARTS[$1]=${now% *}
+  if read_process_start "$1"; then
+    _KEPT_STARTS[$1]=${PROCESS_START}
+  else
+    _KEPT_STARTS[$1]=gone
+  fi
 }
 
 # kept_alive PID: the process that PID named when kept still runs (one that has ended, and waits
 # for its parent to take its status, does not count). For a pid never kept: any process of it.
 kept_alive() {
-  local kept now state
-  read -r kept now state <<<"$(kept_start "$1")"
-  [[ -n "${kept}" && "${kept}" == "${now}" && "${state}" != Z ]]
+  read_process_start "$1" && [[ "${PROCESS_STATE}" != Z ]] \
+    && [[ "${_KEPT_STARTS[$1]:-${PROCESS_START}}" == "${PROCESS_START}" ]]
 }
 
 # signal_kept SIGNAL PID: sends that signal to the kept process if it still runs.
@@ -161,9 +159,7 @@ stop_process() {
 # process, or no process has that pid (a group's number is no new process's while the group
 # lasts).
 group_ours() {
-  local kept now _
-  read -r kept now _ <<<"$(kept_start "$1")"
-  [[ -z "${kept}" || "${kept}" == "${now}" ]]
+  ! read_process_start "$1" || [[ "${_KEPT_STARTS[$1]:-${PROCESS_START}}" == "${PROCESS_START}" ]]
 }
 
 # stop_group PID [SECONDS]: ends the process group that PID leads and all that still runs in it,

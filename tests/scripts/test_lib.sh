@@ -100,9 +100,8 @@ kept_pids() {
   kept_alive "${daemon}" || fail "a daemon kept is not seen running"
   other=$(setsid bash -c 'sleep 300 >/dev/null 2>&1 & echo $!')
   keep_pid "${other}"
-  local start
-  start=$(process_start "${other}")
-  _KEPT_STARTS[${other}]=$((${start% *} - 1))
+  read_process_start "${other}"
+  _KEPT_STARTS[${other}]=$((PROCESS_START - 1))
   local -a cases=("signal_kept TERM" stop_process stop_group)
   local stop _
   for stop in "${cases[@]}"; do
