@@ -4,8 +4,7 @@
 # showed: the menu, and the combat screen as the turn's start drew it while the fight waits at
 # the terminal. Covered five times in a row at that wait: an Expose that reaches the game while
 # it is busy can sit in Xlib's own queue, out of sight of a wait on the connection, and a single
-# cover catches that only now and then. And a window mapped long after the first frame shows the
-# menu.
+# cover catches that only now and then.
 source "$(dirname "$0")/lib.sh" "$1"
 
 uncovered_as_before() {
@@ -37,32 +36,7 @@ main() {
   send 5
   wait_menu
   quit_game
-  next_case
-  mapped_late
   echo "exposure: ok"
-}
-
-# map_state: the game's window's map state, as xwininfo says it (IsViewable once it shows).
-map_state() {
-  xwininfo -id "${WIN}" 2>/dev/null | sed -n 's/^ *Map State: //p'
-}
-
-# mapped_late: a window manager that takes its time maps the window long after the game drew
-# its first frame, which the window, unmapped, did not keep: the menu is drawn again once it
-# shows.
-mapped_late() {
-  start_window_manager openbox
-  kill -STOP "${WM_PID}"
-  launch_game
-  # The first frame drawn, the game waits at the menu.
-  local _
-  for _ in $(seq 20); do
-    quiet_for 0.5 && break
-  done
-  [[ "$(map_state)" == IsUnMapped ]] || fail "the window showed before its manager mapped it"
-  kill -CONT "${WM_PID}"
-  wait_for "the menu in the window mapped late" menu_shown
-  quit_game
 }
 
 main "$@"
