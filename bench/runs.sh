@@ -30,12 +30,13 @@ launch() {
   QUORVEL_FIRST_FRAME_FILE=${frame} LD_PRELOAD="${BUILD}/bench/libfirst_frame_probe.so" \
     "${CLIENT[@]}" "$1" <"$2" >"${WORK}/stdout" 2>/dev/null &
   GAME_PID=$!
+  keep_pid "${GAME_PID}"
   wait_for "the first frame of $1" test -s "${frame}"
   FIRST=$(cat "${frame}")
 }
 
 stop() {
-  kill "$1" 2>/dev/null || true
+  signal_kept TERM "$1" || true
   wait "$1" 2>/dev/null || true
 }
 
@@ -124,6 +125,7 @@ measure_wait() {
   : >"${WORK}/pings"
   ping_every_half_second &
   pinger=$!
+  keep_pid "${pinger}"
   rm -f "${WORK}/stop"
   sweep "${WIN}" 0 0 &
   mover=$!

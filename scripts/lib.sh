@@ -1,7 +1,7 @@
 # What every script of the checkout and every shell test shares: the checkout's root, messages
 # named after the script, its usage from its own header, commands run at its end, a scratch
-# folder removed then, a process's wake-ups counted, a process group ended whole, and the Debian
-# mirrors apt knows.
+# folder removed then, a process's wake-ups counted, kept pids told from later processes of the
+# same pid, a process group ended whole, and the Debian mirrors apt knows.
 # Sourced, never run: source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # A script may set SCRIPT_NAME before, for messages named otherwise than after its file.
 # shellcheck shell=bash
@@ -16,6 +16,11 @@ SCRIPT_NAME=${SCRIPT_NAME:-${0##*/}}
 readonly SCRIPT_NAME
 # The commands at_exit registered, the latest first.
 _AT_EXIT=()
+# When each process whose pid a script keeps started (keep_pid): on a busy machine pids come
+# round within half a minute, and a kept pid whose process has gone may name another's then.
+declare -A _KEPT_STARTS=()
+PROCESS_START= # read_process_start's answer
+PROCESS_STATE=
 # This run's scratch folder, once make_scratch made it: never one named by the environment,
 # which the end of the run would remove.
 unset SCRATCH
@@ -109,20 +114,69 @@ cpu_wait_ms() {
   done | awk '{ n += $2 } END { printf "%.3f\n", n / 1e6 }'
 }
 
+# read_process_start PID: when the process of that pid started, in clock ticks since boot (field
+# 22 of /proc/PID/stat), in PROCESS_START, and its state (Z: ended, its status not yet taken) in
+# PROCESS_STATE; fails when no process has that pid. No subshell: tests look often, and every
+# process made brings the pids round sooner.
+read_process_start() {
+  local stat
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+  # The command's name, in parentheses, may hold spaces and parentheses: the fields after it.
+  local -a fields
+  read -r -a fields <<<"${stat##*) }"
+  PROCESS_START=${fields[19]}
+  PROCESS_STATE=${fields[0]}
+}
+
+# keep_pid PID: notes which process PID names now, a child of the script's or any other (a
+# daemon that forked away from it), so that kept_alive and signal_kept know it from a later one.
+keep_pid() {
+  if read_process_start "$1"; then
+    _KEPT_STARTS[$1]=${PROCESS_START}
+  else
+    _KEPT_STARTS[$1]=gone
+  fi
+}
+
+# kept_alive PID: the process that PID named when kept still runs (one that has ended, and waits
+# for its parent to take its status, does not count). For a pid never kept: any process of it.
+kept_alive() {
+  read_process_start "$1" && [[ "${PROCESS_STATE}" != Z ]] \
+    && [[ "${_KEPT_STARTS[$1]:-${PROCESS_START}}" == "${PROCESS_START}" ]]
+}
+
+# signal_kept SIGNAL PID: sends that signal to the kept process if it still runs.
+signal_kept() {
+  kept_alive "$2" && kill "-$1" "$2" 2>/dev/null
+}
+
+# stop_process PID: ends a process that the script started and kept, if it still runs.
+stop_process() {
+  signal_kept TERM "$1" || true
+}
+
+# group_ours PID: the process group that PID led when kept may still run: its leader is the kept
+# process, or no process has that pid (a group's number is no new process's while the group
+# lasts).
+group_ours() {
+  ! read_process_start "$1" || [[ "${_KEPT_STARTS[$1]:-${PROCESS_START}}" == "${PROCESS_START}" ]]
+}
+
 # stop_group PID [SECONDS]: ends the process group that PID leads and all that still runs in it,
 # whatever each does when told to end, and waits for PID: TERM to the group, then KILL to what is
-# left of it after SECONDS (10 by default). For a command that this script started in the
-# background with setsid, which whatever it starts joins (a script has no job control, so setsid
-# makes no new process and PID is the group's): a compositor that goes on once its X server has
-# gone, or one that a wrapper runs as another user, ends with the script all the same.
+# left of it after SECONDS (10 by default); only the group that PID led when kept (keep_pid).
+# For a command that this script started in the background with setsid, which whatever it
+# starts joins (a script has no job control, so setsid makes no new process and PID is the
+# group's): a compositor that goes on once its X server has gone, or one that a wrapper runs as
+# another user, ends with the script all the same.
 stop_group() {
   # SECONDS counts whole seconds: one more, so that the group has at least the time given.
   local pid=$1 deadline=$((SECONDS + ${2:-10} + 1))
-  if kill -TERM -- "-${pid}" 2>/dev/null; then
+  if group_ours "${pid}" && kill -TERM -- "-${pid}" 2>/dev/null; then
     while group_running "${pid}" && [[ "${SECONDS}" -lt "${deadline}" ]]; do
       sleep 0.1
     done
-    kill -KILL -- "-${pid}" 2>/dev/null || true
+    ! group_ours "${pid}" || kill -KILL -- "-${pid}" 2>/dev/null || true
   fi
   wait "${pid}" 2>/dev/null || true
 }

@@ -13,6 +13,11 @@ EXIT_STATUS=
 E2E_DIR=
 WORK=
 WRAPPERS=
+# The display server that the test started for the game, its name and pid (kept), while it should
+# run: a game that ends unasked is told to have lost it if it has gone.
+GAME_SERVER=()
+ENDED=       # how a process ended, as ended_as tells it
+SERVER_NOTE= # the display server's end, as server_gone_note tells it
 # How long a wait may last: generous, as a sanitizer build on two busy cores is slow, and a
 # passing run never waits for the limit.
 WAIT_LIMIT=${WAIT_LIMIT:-30}
@@ -32,14 +37,15 @@ e2e_setup() {
   show_on_failure "the last look for the menu (a pixel of Play, or why no screenshot)" \
     "${WORK}/menu-look"
   describe_on_failure "the windows on the display, bottom to top" windows_on_display
+  describe_on_failure "the game's process" game_process
   at_exit stop_game
 }
 
 stop_game() {
-  if [[ -n "${GAME_PID}" ]] && kill -0 "${GAME_PID}" 2>/dev/null; then
+  if [[ -n "${GAME_PID}" ]] && kept_alive "${GAME_PID}"; then
     # A game that a test stopped would hold its end signal until continued.
-    kill -CONT "${GAME_PID}" 2>/dev/null || true
-    kill "${GAME_PID}" 2>/dev/null || true
+    signal_kept CONT "${GAME_PID}" || true
+    signal_kept TERM "${GAME_PID}" || true
   fi
 }
 
@@ -61,12 +67,16 @@ next_case() {
 }
 
 # wait_for WHAT COMMAND...: polls COMMAND until it succeeds. Fails, naming WHAT, when the game
-# (if started) ends first or after WAIT_LIMIT seconds.
+# (if started) ends first or after WAIT_LIMIT seconds. A game that ends just after the last look
+# may have done what was waited for (ended, say): COMMAND has one more look before that fails.
 wait_for() {
   local what=$1 deadline=$((SECONDS + WAIT_LIMIT))
   shift
   until "$@"; do
-    [[ -z "${GAME_PID}" ]] || expect_running "while waiting for ${what}"
+    if [[ -n "${GAME_PID}" ]] && ! kept_alive "${GAME_PID}"; then
+      "$@" && return
+      game_gone "while waiting for ${what}"
+    fi
     [[ "${SECONDS}" -lt "${deadline}" ]] || fail "waited ${WAIT_LIMIT} s for ${what}: not seen"
     sleep 0.05
   done
@@ -88,17 +98,13 @@ window_found() {
   [[ -n "${WIN}" ]]
 }
 
-# stop_process PID: ends a helper process that a test started, if it still runs.
-stop_process() {
-  kill "$1" 2>/dev/null || true
-}
-
 # launch_game [INPUT_FILE]: starts the game with that standard input (default: none at all)
 # and waits for its window, for a test that then looks for what it needs itself.
 launch_game() {
   local input=${1:-/dev/null}
   "${GAME}" <"${input}" >"${WORK}/stdout" 2>"${WORK}/stderr" &
   GAME_PID=$!
+  keep_pid "${GAME_PID}"
   wait_for "window titled 'Combat Quorvel'" window_found
 }
 
@@ -114,7 +120,7 @@ start_game() {
 wait_exit() {
   local limit=${1:-${WAIT_LIMIT}}
   local deadline=$((SECONDS + limit))
-  while kill -0 "${GAME_PID}" 2>/dev/null; do
+  while kept_alive "${GAME_PID}"; do
     [[ "${SECONDS}" -lt "${deadline}" ]] || fail "the game still runs after ${limit} s"
     sleep 0.05
   done
@@ -134,7 +140,59 @@ expect_exit_status() {
 }
 
 expect_running() {
-  kill -0 "${GAME_PID}" 2>/dev/null || fail "the game ended: $*"
+  kept_alive "${GAME_PID}" || game_gone "$*"
+}
+
+# game_process: the game's process as the kernel sees it, for a failure's report: its state (R
+# running, S asleep, T stopped), where it sleeps, the CPU it has had, and how long it waited for
+# one: a game slow because the machine is busy is told from one that waits for nothing.
+game_process() {
+  if [[ -z "${GAME_PID}" ]] || ! kept_alive "${GAME_PID}"; then
+    echo "not running"
+    return
+  fi
+  local stat
+  local -a fields
+  read -r stat <"/proc/${GAME_PID}/stat"
+  read -r -a fields <<<"${stat##*) }"
+  echo "state ${fields[0]} in $(cat "/proc/${GAME_PID}/wchan" 2>/dev/null || echo '?')," \
+    "$(((fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK))) ms of CPU," \
+    "$(cpu_wait_ms "${GAME_PID}") ms waiting for a CPU"
+}
+
+# ended_as PID: how a process of this shell's that has ended ended, in ENDED: "status N" or
+# "killed by SIGNAME"; empty for one that is not this shell's child.
+ended_as() {
+  local status=0
+  wait "$1" 2>/dev/null || status=$?
+  ENDED=
+  if ((status > 128 && status < 128 + 65)); then
+    ENDED="killed by SIG$(kill -l $((status - 128)))"
+  elif ((status != 127)); then
+    ENDED="status ${status}"
+  fi
+}
+
+# game_gone WHEN: fails for a game that has ended unasked, saying how, and whether the display
+# server it needed had gone before it. The test sends the game no signal that ends it until its
+# own end: a game killed by one, or a server killed, was killed from outside the test.
+game_gone() {
+  local how
+  ended_as "${GAME_PID}"
+  how=${ENDED}
+  [[ "${how}" != killed* ]] || how+=", a signal from outside the test"
+  server_gone_note
+  fail "the game ended${how:+ (${how})}: $1${SERVER_NOTE}"
+}
+
+# server_gone_note: in SERVER_NOTE, "; NAME, its display server, had gone (how it ended)" when
+# the display server that the test started for the game has gone; otherwise nothing.
+server_gone_note() {
+  SERVER_NOTE=
+  if [[ ${#GAME_SERVER[@]} == 2 ]] && ! kept_alive "${GAME_SERVER[1]}"; then
+    ended_as "${GAME_SERVER[1]}"
+    SERVER_NOTE="; ${GAME_SERVER[0]}, its display server, had gone${ENDED:+ (${ENDED})}"
+  fi
 }
 
 # quiet_for SECONDS: the game's threads did not wake once in that long.

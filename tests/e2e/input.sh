@@ -15,9 +15,19 @@ hold_button() {
   sleep 0.2
 }
 
+# pointer_in WINDOW X Y [XDOTOOL_COMMAND...]: the pointer at that point of that window, then
+# those xdotool commands. A window that has gone fails the test, saying whether the game and its
+# display server had gone before it.
+pointer_in() {
+  xdotool mousemove --window "$@" 2>"${WORK}/pointer" && return
+  [[ -z "${GAME_PID}" ]] || expect_running "when the pointer went to window $1"
+  server_gone_note
+  fail "the pointer could not go to window $1: $(head -n 1 "${WORK}/pointer")${SERVER_NOTE}"
+}
+
 # press_at BUTTON X Y: hold_button of that button at that point of the window.
 press_at() {
-  xdotool mousemove --window "${WIN}" "$2" "$3"
+  pointer_in "${WIN}" "$2" "$3"
   sleep 0.05
   hold_button "$1"
 }
@@ -26,7 +36,7 @@ press_at() {
 # "quick": pressed and released at once, within a frame.
 click() {
   if [[ "${3:-}" == quick ]]; then
-    xdotool mousemove --window "${WIN}" "$1" "$2" click 1
+    pointer_in "${WIN}" "$1" "$2" click 1
     return
   fi
   press_at 1 "$1" "$2"
@@ -54,7 +64,7 @@ quit_game() {
 }
 
 press_key() {
-  xdotool mousemove --window "${WIN}" 10 10
+  pointer_in "${WIN}" 10 10
   xdotool keydown "$1"
   sleep 0.1
   xdotool keyup "$1"

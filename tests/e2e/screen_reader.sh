@@ -23,6 +23,18 @@ reader() {
   "${READER[@]}" "$1" "${GAME_PID}" "${@:2}"
 }
 
+# expect_pressed NAME: a reader's press on the game's button of that name is taken ("done");
+# otherwise fails with what the reader answered, or how it failed (its errors are shown).
+expect_pressed() {
+  local answer status=0
+  answer=$(reader press "$1" 2>"${WORK}/reader-stderr") || status=$?
+  [[ "${answer}" == "done" ]] && return
+  expect_running "at the reader's press on $1"
+  local -a told=([3]="the game was not on the bus" [4]="a wait saw too little")
+  local how="${answer:+the reader answered ${answer}, }status ${status}"
+  fail "the press on $1 was not taken: ${how}${told[status]:+ (${told[status]})}"
+}
+
 read_tree() {
   reader tree >"${WORK}/tree" 2>"${WORK}/reader-stderr" || return 1
   [[ -n "${SEEN_ON_BUS}" ]] || SEEN_ON_BUS=$(cut -d' ' -f1 /proc/uptime)
@@ -72,6 +84,7 @@ heard() {
 focus_case() {
   reader focus 4 >"${WORK}/focus" 2>"${WORK}/reader-stderr" &
   local listener=$!
+  keep_pid "${listener}"
   at_exit stop_process "${listener}"
   wait_for "the focus listener ready" heard 1
   local key

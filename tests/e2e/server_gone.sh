@@ -27,7 +27,9 @@ kill_server() {
   local deadline=$((SECONDS + GONE_LIMIT_S + 1))
   before=$(cpu_ms "${GAME_PID}")
   [[ -n "${before}" ]] || fail "${label}: the game ended before its server was killed"
-  kill "-${signal}" "$1"
+  # shellcheck disable=SC2034 # read by game.sh
+  GAME_SERVER=()
+  signal_kept "${signal}" "$1" || fail "${label}: the server had ended before it was killed"
   # Taken here where this shell started it, quietly: the shell would report the kill.
   wait "$1" 2>/dev/null || true
   last=${before}

@@ -57,6 +57,9 @@ start_sway() {
     setsid "${AS_COMPOSITOR_USER[@]}" sway -c "${SCRATCH}/sway.config" \
     >"${WORK}/sway-$1.log" 2>&1 &
   SWAY_PID=$!
+  keep_pid "${SWAY_PID}"
+  # shellcheck disable=SC2034 # read by game.sh
+  GAME_SERVER=(sway "${SWAY_PID}")
   at_exit stop_group "${SWAY_PID}"
   show_on_failure "sway log" "${WORK}/sway-$1.log"
   wait_for "sway running" sway_ready
@@ -114,6 +117,7 @@ start_on_sway() {
     >"${WORK}/stdout" 2>"${WORK}/stderr" &
   # shellcheck disable=SC2034 # read by lib.sh
   GAME_PID=$!
+  keep_pid "${GAME_PID}"
   wait_for "the game's window (app_id combat-quorvel) in sway" placed_on_sway
   wait_for "sway's output window" output_window
   # sway floats the game's window at its size: the output shows it whole, the menu's Play blue.

@@ -19,6 +19,7 @@ shell_in_terminal() {
   PATH="${BIN}:${PATH}" xterm -geometry "$1" -e bash --norc --noprofile >"${WORK}/xterm.log" 2>&1 &
   # shellcheck disable=SC2034 # read by the tests
   XTERM=$!
+  keep_pid "${XTERM}"
   wait_for "$2: the terminal" xterm_found
   xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
   wait_for "$2: the terminal active" active "${TERMINAL}"
@@ -39,7 +40,7 @@ game_window_found() {
   WIN=$(xdotool search --name '^Combat Quorvel$' 2>/dev/null | head -n 1 || true)
   [[ -n "${WIN}" ]] || return 1
   GAME_PID=$(xprop -id "${WIN}" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')
-  [[ -n "${GAME_PID}" ]]
+  [[ -n "${GAME_PID}" ]] && keep_pid "${GAME_PID}"
 }
 
 # framed_rect WINDOW: "LEFT TOP RIGHT BOTTOM" of that window with its frame, on the screen.
@@ -64,7 +65,7 @@ active() {
 
 # game_ended: the game, which this shell did not start, has gone.
 game_ended() {
-  ! kill -0 "${GAME_PID}" 2>/dev/null
+  ! kept_alive "${GAME_PID}"
 }
 
 # terminal_gone: no xterm left on the display.

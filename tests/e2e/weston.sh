@@ -34,7 +34,7 @@ need_weston() {
 }
 
 weston_window_found() {
-  kill -0 "${WESTON_PID}" 2>/dev/null || fail "weston ended" "${WESTON_LOG}"
+  kept_alive "${WESTON_PID}" || fail "weston ended" "${WESTON_LOG}"
   WESTON_WIN=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
   [[ -n "${WESTON_WIN}" && -S "${XDG_RUNTIME_DIR}/${WESTON_SOCKET}" ]]
 }
@@ -52,6 +52,9 @@ start_weston() {
   HOME="${dir}/home" XDG_CONFIG_HOME="${dir}/home/.config" weston_launch "${WESTON_SOCKET}" \
     "${WESTON_LOG}" "${WESTON_SIZE[@]}" --scale="$1"
   WESTON_PID=$!
+  keep_pid "${WESTON_PID}"
+  # shellcheck disable=SC2034 # read by game.sh
+  GAME_SERVER=(weston "${WESTON_PID}")
   at_exit stop_group "${WESTON_PID}"
   describe_on_failure "weston's views (pid, role, left, top, right, bottom, label)" scene_now
   wait_for "weston running" weston_window_found
@@ -63,6 +66,8 @@ start_weston() {
 
 # stop_weston: ends the weston that runs, and what it started, and waits for them to go.
 stop_weston() {
+  # shellcheck disable=SC2034 # read by game.sh
+  GAME_SERVER=()
   stop_group "${WESTON_PID}"
   WESTON_PID=
 }
@@ -102,6 +107,7 @@ launch_on_wayland() {
   local input=${1:-/dev/null}
   WAYLAND_DISPLAY=${WESTON_SOCKET} "${GAME}" <"${input}" >"${WORK}/stdout" 2>"${WORK}/stderr" &
   GAME_PID=$!
+  keep_pid "${GAME_PID}"
   wait_for "the game's toplevel on weston" surface_found
 }
 
@@ -135,9 +141,9 @@ shot() {
 # again whenever the pointer enters or leaves it, and answers nothing meanwhile.
 pointer_to() {
   xdotool mousemove "${OUTSIDE_WESTON[@]}"
-  xdotool mousemove --window "${WESTON_WIN}" "$(($1 - 2))" "$2"
+  pointer_in "${WESTON_WIN}" "$(($1 - 2))" "$2"
   sleep 0.05
-  xdotool mousemove --window "${WESTON_WIN}" "$1" "$2"
+  pointer_in "${WESTON_WIN}" "$1" "$2"
   sleep 0.05
 }
 

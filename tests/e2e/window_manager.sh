@@ -43,6 +43,7 @@ start_window_manager() {
   HOME="${home}" XDG_CONFIG_HOME="${home}/.config" XDG_CACHE_HOME="${home}/.cache" \
     setsid "$@" >"${WORK}/$1.log" 2>&1 &
   WM_PID=$!
+  keep_pid "${WM_PID}"
   at_exit stop_group "${WM_PID}"
   show_on_failure "$1 log" "${WORK}/$1.log"
   wait_for "$1 running" wm_ready

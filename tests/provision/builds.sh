@@ -68,7 +68,7 @@ wayland_scanner_missing() {
 }
 
 stop_game() {
-  kill "$1" 2>/dev/null || true
+  signal_kept TERM "$1" || true
   wait "$1" 2>/dev/null || true
 }
 
@@ -90,8 +90,9 @@ play() {
     PKG_CONFIG_LIBDIR="${WORK}/none" "${settings[@]}" \
     bash "${CHECKOUT}/scripts/play" </dev/null >"${WORK}/stdout" 2>"${WORK}/out" &
   local game=$! win=
+  keep_pid "${game}"
   at_exit stop_game "${game}"
-  while kill -0 "${game}" 2>/dev/null; do
+  while kept_alive "${game}"; do
     win=$(xdotool search --all --pid "${game}" --name '^Combat Quorvel$' 2>/dev/null \
       | head -n 1 || true)
     [[ -z "${win}" ]] || break

@@ -124,11 +124,11 @@ lock() {
   start_provision test
   local deadline=$((SECONDS + 60))
   until provision_waits; do
-    kill -0 "${PID}" 2>/dev/null || fail "${CASE}: it ended without waiting"
+    kept_alive "${PID}" || fail "${CASE}: it ended without waiting"
     [[ "${SECONDS}" -lt "${deadline}" ]] || fail "${CASE}: it never said that it waits"
     sleep 0.05
   done
-  kill -0 "${PID}" 2>/dev/null || fail "${CASE}: it did not wait for the lock"
+  kept_alive "${PID}" || fail "${CASE}: it did not wait for the lock"
   exec 8>&-
   RC=0
   wait "${PID}" || RC=$?

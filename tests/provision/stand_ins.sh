@@ -53,6 +53,7 @@ start_provision() {
     QUORVEL_PREFIXES="${WORK}/none" PKG_CONFIG_LIBDIR="${WORK}/none" "$@" \
     bash "${CHECKOUT}/scripts/provision" "${mode}" </dev/null >"${WORK}/out" 2>&1 8>&- &
   PID=$!
+  keep_pid "${PID}"
 }
 
 # provision MODE [VAR=VALUE...]: runs it to its end; status in RC.

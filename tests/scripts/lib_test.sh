@@ -88,6 +88,37 @@ mirrors() {
   [[ -z "$(debian_mirrors "${system}")" ]] || fail "mirrors of a release with no code name"
 }
 
+# A kept pid is signalled only while it names the process kept: a daemon that forked away from
+# the script is known and ended; a pid that has come round to another process (here, a kept
+# start that is not the process's own) leaves that process, and its group, alone.
+kept_pids() {
+  local daemon other
+  # The command's name in /proc/PID/stat is in parentheses, and may hold both and spaces.
+  ln -s "$(command -v sleep)" "${SCRATCH}/a) b (c"
+  daemon=$(setsid bash -c '"$0" 300 >/dev/null 2>&1 & echo $!' "${SCRATCH}/a) b (c")
+  keep_pid "${daemon}"
+  kept_alive "${daemon}" || fail "a daemon kept is not seen running"
+  other=$(setsid bash -c 'sleep 300 >/dev/null 2>&1 & echo $!')
+  keep_pid "${other}"
+  read_process_start "${other}"
+  _KEPT_STARTS[${other}]=$((PROCESS_START - 1))
+  local -a cases=("signal_kept TERM" stop_process stop_group)
+  local stop _
+  for stop in "${cases[@]}"; do
+    ${stop} "${other}" 1 || true
+    alive "${other}" || fail "${stop} ended a process that came after the one kept"
+  done
+  ! kept_alive "${other}" || fail "a process after the one kept is taken for it"
+  stop_process "${daemon}"
+  for _ in $(seq 100); do
+    alive "${daemon}" || break
+    sleep 0.1
+  done
+  ! alive "${daemon}" || fail "the daemon kept still runs"
+  ! kept_alive "${daemon}" || fail "a daemon that has gone is seen running"
+  kill "${other}"
+}
+
 main() {
   make_scratch
   COPY="${SCRATCH}/a checkout (copy) [1] \$x"
@@ -152,6 +183,7 @@ CASES
   setsid bash -c 'sleep 300 & echo $! >"$0/started"; (trap "" TERM; exec sleep 300) &
     echo $! >"$0/deaf"; wait' "${SCRATCH}" &
   local leader=$! _ pid started
+  keep_pid "${leader}"
   for _ in $(seq 100); do
     [[ -s "${SCRATCH}/started" && -s "${SCRATCH}/deaf" ]] && break
     sleep 0.1
@@ -166,6 +198,7 @@ CASES
   # Well within the 10 s it would take by default, on a busy machine too.
   [[ $((SECONDS - started)) -le 6 ]] || fail "stop_group took $((SECONDS - started)) s"
   stop_group "${leader}" # a group that has gone
+  kept_pids
 
   # A build folder configured in another place goes, one configured here stays.
   local here="${SCRATCH}/build [here]" copied="${SCRATCH}/build (copied)"

@@ -27,7 +27,7 @@ wrap_bash() {
 # the first turn may be written before the reader has gone: the game is fed one spell book after
 # another, each of which it writes, until it ends.
 game_ended() {
-  ! kill -0 "${GAME_PID}" 2>/dev/null
+  ! kept_alive "${GAME_PID}"
 }
 
 feed_until_ended() {

@@ -67,12 +67,12 @@ expect_alive() {
 
 # The game's pid, written by its wrapper, and its window.
 game_found() {
-  [[ -s "${WORK}/pid" ]] && GAME_PID=$(<"${WORK}/pid") && window_found
+  [[ -s "${WORK}/pid" ]] && GAME_PID=$(<"${WORK}/pid") && keep_pid "${GAME_PID}" && window_found
 }
 
 stop_shell() {
   # An interactive shell ends on a hang-up, and hangs up its jobs.
-  [[ -z "${SHELL_PID}" ]] || kill -HUP "${SHELL_PID}" 2>/dev/null || true
+  [[ -z "${SHELL_PID}" ]] || signal_kept HUP "${SHELL_PID}" || true
 }
 
 # start_shell: an interactive bash on a terminal of its own, as a terminal emulator starts one.
@@ -91,6 +91,7 @@ start_shell() {
     "${RUN_IN_PTY}" --session bash --norc --noprofile -i <"${INPUT}" >"${WORK}/stdout" \
     2>"${WORK}/shell" &
   SHELL_PID=$!
+  keep_pid "${SHELL_PID}"
   # Typed before the shell reads, a line would be echoed by the terminal.
   wait_for "first prompt of the shell" grep -qF '$ ' "${WORK}/shell"
   run_command "stty -echo"
@@ -137,7 +138,7 @@ bring_back() {
 }
 
 process_gone() {
-  ! kill -0 "$1" 2>/dev/null
+  ! kept_alive "$1"
 }
 
 # end_case LABEL STATUS...: Quit; the shell saw the job's command end or stop with these

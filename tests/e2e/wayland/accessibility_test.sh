@@ -25,7 +25,7 @@ fight_case() {
   wait_for "the bridge's lease let go" lease_let_go
   pointer_away
   expect_asleep "at the menu on weston"
-  [[ "$(reader press Play)" == "done" ]] || fail "the press on Play was not taken"
+  expect_pressed Play
   wait_turn 1 || fail "the press on Play started no fight"
   expect_asleep "in a fight's wait on weston"
   expect_panels 1
@@ -34,7 +34,7 @@ fight_case() {
 }
 
 quit_case() {
-  [[ "$(reader press Quit)" == "done" ]] || fail "the press on Quit was not taken"
+  expect_pressed Quit
   wait_exit
   expect_exit_status 0 "a reader's press on Quit on weston"
   expect_no_stderr "on weston with a screen reader"

@@ -38,6 +38,7 @@ absolute_display() {
   env -u XDG_RUNTIME_DIR WAYLAND_DISPLAY="${XDG_RUNTIME_DIR}/${WESTON_SOCKET}" "${GAME}" \
     </dev/null >"${WORK}/stdout" 2>"${WORK}/stderr" &
   GAME_PID=$!
+  keep_pid "${GAME_PID}"
   wait_for "the game's toplevel on weston" surface_found
   wait_for "menu on weston" menu_shown
   quit_game "Quit on a display named by its path"

@@ -74,8 +74,9 @@ pressed_late() {
 actions_case() {
   local before
   before=$(turns_shown)
-  [[ "$(reader press Options)" == "done" ]] || fail "the press on Options was not taken"
+  expect_pressed Options
   reader press-later Play >"${WORK}/pressed" &
+  keep_pid "$!"
   at_exit stop_process "$!"
   wait_for "the reader holding Play" reader_said holding
   click_play
@@ -83,13 +84,13 @@ actions_case() {
   wait_for "the reader's press during the fight" pressed_late
   send 5
   wait_menu
-  [[ "$(reader press Play)" == "done" ]] || fail "the press on Play was not taken"
+  expect_pressed Play
   wait_turn $((before + 2)) || fail "the press on Play started no fight"
   send 5
   wait_menu
   [[ "$(turns_shown)" == $((before + 2)) ]] \
     || fail "$(($(turns_shown) - before)) fights, not the 2 clicked and pressed"
-  [[ "$(reader press Quit)" == "done" ]] || fail "the press on Quit was not taken"
+  expect_pressed Quit
   wait_exit
   expect_exit_status 0 "a reader's press on Quit"
 }
@@ -107,7 +108,7 @@ on_bus() {
     fight_case
     actions_case
   else
-    [[ "$(reader press Quit)" == "done" ]] || fail "the press on Quit was not taken"
+    expect_pressed Quit
     wait_exit
     expect_exit_status 0 "a reader's press on Quit at ${DPI} dpi"
   fi
@@ -134,6 +135,7 @@ END
   local -a started
   mapfile -t started < <(dbus-daemon --config-file="${SCRATCH}/bare-session.conf" --fork \
     --print-address=1 --print-pid=1)
+  keep_pid "${started[1]}"
   at_exit stop_process "${started[1]}"
   BARE_BUS=${started[0]}
 }

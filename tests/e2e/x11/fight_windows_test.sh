@@ -59,6 +59,7 @@ by_hand() {
 active_at_start() {
   xterm -geometry 80x24+0+0 -e sleep 600 >"${WORK}/xterm.log" 2>&1 &
   local xterm=$!
+  keep_pid "${xterm}"
   wait_for "the xterm" xterm_found
   xdotool windowactivate --sync "${TERMINAL}" 2>/dev/null || true
   wait_for "the xterm active" active "${TERMINAL}"

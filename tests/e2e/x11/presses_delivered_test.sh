@@ -30,6 +30,7 @@ grab_case() {
   exec 8<>"${WORK}/grab-input"
   "${GRAB_POINTER}" <"${WORK}/grab-input" >"${WORK}/grab" 8>&- &
   local grabber=$!
+  keep_pid "${grabber}"
   at_exit stop_process "${grabber}"
   wait_for "the pointer grabbed by another client" grabbed
   click_play

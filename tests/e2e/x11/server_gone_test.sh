@@ -22,6 +22,7 @@ start_server() {
   Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"${WORK}/display" \
     >/dev/null 2>&1 &
   SERVER_PID=$!
+  keep_pid "${SERVER_PID}"
   at_exit stop_process "${SERVER_PID}"
   wait_for "the game's X server started" server_started
   DISPLAY=":$(head -n 1 "${WORK}/display")"

@@ -27,17 +27,14 @@ server_started() {
   [[ -s "${WORK}/display" ]]
 }
 
-stop_server() {
-  kill "$1" 2>/dev/null || true
-}
-
 # start_refusing_server: an X server that wants a cookie the game does not have.
 start_refusing_server() {
   printf 'add :0 . %s\n' "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" \
     | xauth -q -f "${WORK}/cookie" source - 2>/dev/null
   Xvfb -displayfd 3 -auth "${WORK}/cookie" -nolisten tcp 3>"${WORK}/display" >/dev/null 2>&1 &
   local server=$!
-  at_exit stop_server "${server}"
+  keep_pid "${server}"
+  at_exit stop_process "${server}"
   wait_for "refusing X server started" server_started
   REFUSING=":$(head -n 1 "${WORK}/display")"
   x_display_held_by "${server}" "${REFUSING#:}" \
