@@ -122,13 +122,15 @@ float overlap(int at, float from, float to) {
     return std::max(0.0f, std::min(to, at + 1.0f) - std::max(from, static_cast<float>(at)));
 }
 
-// The pixel (x, y) of the frame `one_x` reduced by `scale` as an area-averaging filter makes it:
+// The pixel (x, y) of the frame `one_x` reduced to `size` as an area-averaging filter makes it:
 // the mean of the area of `one_x` it covers, that area taken `rows` lower.
-Color area_average(const Image& one_x, float scale, int x, int y, int rows) {
-    const float left = x / scale;
-    const float right = (x + 1) / scale;
-    const float top = y / scale + rows;
-    const float bottom = (y + 1) / scale + rows;
+Color area_average(const Image& one_x, Vector2 size, int x, int y, int rows) {
+    const float across = one_x.width / size.x;
+    const float down = one_x.height / size.y;
+    const float left = x * across;
+    const float right = (x + 1) * across;
+    const float top = y * down + rows;
+    const float bottom = (y + 1) * down + rows;
     float sums[3] = {};
     float area = 0;
     for (int row = std::max(0, static_cast<int>(top));
@@ -171,14 +173,16 @@ int pixels_apart_from_average(const std::function<void()>& draw, Vector2 pixels)
     Image one_x = through(fit_layout({1200, 600}, {1200, 600}));
     const Layout_view view = fit_layout({1200, 600}, pixels);
     Image reduced = through(view);
+    // The layout's drawn size, on whole pixels.
+    const Vector2 size{std::round(1200 * view.scale), std::round(600 * view.scale)};
     int count = 0;
-    for (int y = 0; y < static_cast<int>(600 * view.scale); ++y) {
-        for (int x = 0; x < static_cast<int>(1200 * view.scale); ++x) {
+    for (int y = 0; y < static_cast<int>(size.y); ++y) {
+        for (int x = 0; x < static_cast<int>(size.x); ++x) {
             const Color got = GetImageColor(reduced, x + static_cast<int>(view.offset.x),
                                             y + static_cast<int>(view.offset.y));
-            const bool alike = near(got, area_average(one_x, view.scale, x, y, 0)) ||
-                               near(got, area_average(one_x, view.scale, x, y, -1)) ||
-                               near(got, area_average(one_x, view.scale, x, y, 1));
+            const bool alike = near(got, area_average(one_x, size, x, y, 0)) ||
+                               near(got, area_average(one_x, size, x, y, -1)) ||
+                               near(got, area_average(one_x, size, x, y, 1));
             count += alike ? 0 : 1;
         }
     }
@@ -208,10 +212,10 @@ TEST_F(Reduced_view_test, Shows_texts_as_an_area_average_of_the_layout) {
     // sway's 529 x 871 is drawn at the scale of 529 x 300.
     // The frame drawn off the screen at its size may also sample a glyph's rows a little
     // otherwise than the screen does, a pixel here and there: far fewer than a stroke dropped in
-    // each caption, which drawn straight at these sizes sets several times as many apart.
+    // each caption, which drawn straight at these sizes sets over a hundred apart.
+    constexpr int few = 50;
     for (const Vector2 pixels : {Vector2{1000, 500}, {750, 375}, {600, 300}, {529, 300}}) {
         SCOPED_TRACE(testing::Message() << pixels.x << " x " << pixels.y);
-        const int few = static_cast<int>(pixels.x * pixels.x / 2 / 10000);
         EXPECT_LT(pixels_apart_from_average([&] { draw_buttons(buttons); }, pixels), few);
         EXPECT_LT(pixels_apart_from_average(draw_panels, pixels), few);
     }

@@ -58,6 +58,15 @@ void main() {
 }
 )";
 
+// The layout's size as drawn, on whole pixels. In double precision: in single, the side that
+// fills the window may come out a hair larger than the window, which would put the layout a pixel
+// off it, and the other side's product may round to a half that goes up where it is under.
+Vector2 drawn_size(const Layout_view& view) {
+    const double scale = view.scale;
+    return {static_cast<float>(std::round(view.layout.x * scale)),
+            static_cast<float>(std::round(view.layout.y * scale))};
+}
+
 bool drawn_reduced(const Layout_view& view) {
     return view.scale < 1.0f && view.layout.x > 0 && view.layout.y > 0;
 }
@@ -85,9 +94,9 @@ void prepare_reduced_frame(Vector2 layout) {
 // The frame drawn through the filter at the view's scale and place.
 void draw_reduced_frame() {
     const Layout_view& view = reduced.view;
-    // At the view's scale exactly, as the layout drawn straight would be, both ways alike.
-    const Vector2 size{view.layout.x * view.scale, view.layout.y * view.scale};
-    const Vector2 reduction{1 / view.scale, 1 / view.scale};
+    // On whole pixels, as the view centres it: each way reduced a hair otherwise, at most.
+    const Vector2 size = drawn_size(view);
+    const Vector2 reduction{view.layout.x / size.x, view.layout.y / size.y};
     SetShaderValue(reduced.filter, reduced.texels_at, &view.layout, SHADER_UNIFORM_VEC2);
     SetShaderValue(reduced.filter, reduced.reduction_at, &reduction, SHADER_UNIFORM_VEC2);
     BeginMode2D(Camera2D{view.offset, {0, 0}, 0.0f, 1.0f});
@@ -108,11 +117,9 @@ Layout_view fit_layout(Vector2 layout, Vector2 pixels) {
     Layout_view view;
     view.layout = layout;
     view.scale = std::min(pixels.x / layout.x, pixels.y / layout.y);
-    // Whole pixels: a layout that starts between two would blur every edge of it. The drawn size
-    // is rounded first: in single precision the side that fills the window may come out a hair
-    // larger than the window, which would put the layout a pixel off it.
-    view.offset = {std::floor((pixels.x - std::round(layout.x * view.scale)) / 2),
-                   std::floor((pixels.y - std::round(layout.y * view.scale)) / 2)};
+    // Whole pixels: a layout that starts between two would blur every edge of it.
+    const Vector2 size = drawn_size(view);
+    view.offset = {std::floor((pixels.x - size.x) / 2), std::floor((pixels.y - size.y) / 2)};
     return view;
 }
 

@@ -27,10 +27,12 @@ Vector2 window_pixels() {
     return {static_cast<float>(GetRenderWidth()), static_cast<float>(GetRenderHeight())};
 }
 
-// The layout's size at the scale followed.
+// The layout's size at the scale followed, never under the least size: the window takes no
+// less (below 48 dpi), and is placed for the size it takes.
 Vector2 scaled_layout(const Window_sizes& sizes) {
     const float scale = followed_dpi / usual_dpi;
-    return {std::round(sizes.layout.x * scale), std::round(sizes.layout.y * scale)};
+    return {std::max(sizes.least.x, std::round(sizes.layout.x * scale)),
+            std::max(sizes.least.y, std::round(sizes.layout.y * scale))};
 }
 
 // The largest size of the layout's shape, never under the least, within this room.
