@@ -7,6 +7,7 @@ include(cmake/atk.cmake)
 add_library(combat_quorvel_accessibility MODULE
   src/platform/window/accessibility.cpp
   src/platform/window/accessibility_module.cpp
+  src/platform/window/accessibility_probe.cpp
   src/platform/window/accessibility_sleep.cpp
   src/platform/window/accessible_nodes.cpp)
 # Beside the game. Only the table's function is exported: the module's calls bind to its own code.
