@@ -81,6 +81,7 @@ void look_at_window_events() {
     keep_close_request();
     keep_key_presses();
     PollInputEvents();
+    keep_window_drawable();
     keep_close_request();
     keep_key_presses();
     desktop.source.read_events();
@@ -222,6 +223,7 @@ int stop_desktop() {
 }
 
 void begin_frame() {
+    keep_window_drawable();
     BeginDrawing();
     ClearBackground(BLACK);
     begin_layout(window_view());

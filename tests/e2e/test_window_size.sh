@@ -83,6 +83,27 @@ presses_drawn() {
   expect_ended_at_first_turn "a fight started on the edge of Play"
 }
 
+# within_limits: made as large as X allows (32767 x 32767) where no window manager holds it, the
+# window goes back within what the GL driver draws, and plays on: at 1200 x 600 again, Quit quits.
+within_limits() {
+  start_game
+  xdotool windowsize "${WIN}" 32767 32767
+  wait_for "the window back within the driver's limits" smaller_than 32767
+  expect_running "after a resize to 32767 x 32767"
+  resize_to 1200 600
+  wait_menu
+  quit_game "Quit after a resize to 32767 x 32767"
+  expect_no_stderr "a resize to 32767 x 32767"
+}
+
+# smaller_than SIDE: both sides of the window are less than SIDE, the game still running.
+smaller_than() {
+  local -a size
+  read -r -a size <<<"$(window_size)"
+  expect_running "while the window was made larger"
+  ((size[0] < $1 && size[1] < $1))
+}
+
 # legible: smaller than its layout, down to the least size and under it where no window manager
 # keeps that (as sway tiles it beside two others, at 529 x 871), the fight's and the menu's
 # texts are those of the 1200 x 600 frame reduced by an area-averaging filter.
@@ -152,7 +173,7 @@ main() {
     # Each case on a server of its own; a screen where every size tried is seen whole (a
     # screenshot of a window holds only what the screen shows of it).
     local case screen
-    for case in resized presses_drawn legible "maximized openbox" "maximized metacity" full_screen_on_x11; do
+    for case in resized presses_drawn legible within_limits "maximized openbox" "maximized metacity" full_screen_on_x11; do
       screen=1280x720x24
       [[ "${case}" != resized && "${case}" != presses_drawn ]] || screen=1920x1080x24
       [[ "${case}" != legible ]] || screen=1920x1200x24

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window/gl_limits.h"
 #include "platform/window/glfw_calls.h"
 #include "platform/window/x11_display.h"
 #include "raylib.h"
@@ -111,4 +112,21 @@ void follow_desktop_scale(const char* title, const Window_sizes& sizes) {
     }
     followed_dpi = dpi;
     fit_on_screen(title, sizes, scaled_layout(sizes));
+}
+
+void keep_window_drawable() {
+    static const int side = [] {
+        const int largest = largest_drawable_side();
+        SetWindowMaxSize(largest, largest);
+        return largest;
+    }();
+    const int width = GetRenderWidth();
+    const int height = GetRenderHeight();
+    if (width <= side && height <= side) {
+        return;
+    }
+    // In the window's units, which a Wayland output's scale makes fewer than its pixels.
+    const float units = width > 0 ? static_cast<float>(GetScreenWidth()) / width : 1.0f;
+    SetWindowSize(static_cast<int>(std::min(width, side) * units),
+                  static_cast<int>(std::min(height, side) * units));
 }

@@ -26,3 +26,9 @@ void keep_window_on_screen(const char* title, const Window_sizes& sizes);
 // On X11, after a change of the server's resources: where Xft.dpi changed since the last look,
 // the window takes the layout's size at the new scale, kept on the screen as above.
 void follow_desktop_scale(const char* title, const Window_sizes& sizes);
+
+// Once the window is open, and after each look at its events: the window kept within what the GL
+// driver and the X server can draw (a window manager told so; a window made larger without one,
+// as by another program, given that size again before it is drawn), where a frame of more pixels
+// would end the game inside the driver.
+void keep_window_drawable();
