@@ -173,7 +173,8 @@ main() {
     # Each case on a server of its own; a screen where every size tried is seen whole (a
     # screenshot of a window holds only what the screen shows of it).
     local case screen
-    for case in resized presses_drawn legible within_limits "maximized openbox" "maximized metacity" full_screen_on_x11; do
+    for case in resized presses_drawn legible within_limits "maximized openbox" \
+      "maximized metacity" full_screen_on_x11; do
       screen=1280x720x24
       [[ "${case}" != resized && "${case}" != presses_drawn ]] || screen=1920x1080x24
       [[ "${case}" != legible ]] || screen=1920x1200x24

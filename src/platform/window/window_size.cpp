@@ -126,7 +126,8 @@ void keep_window_drawable() {
         return;
     }
     // In the window's units, which a Wayland output's scale makes fewer than its pixels.
-    const float units = width > 0 ? static_cast<float>(GetScreenWidth()) / width : 1.0f;
-    SetWindowSize(static_cast<int>(std::min(width, side) * units),
-                  static_cast<int>(std::min(height, side) * units));
+    const float units =
+        width > 0 ? static_cast<float>(GetScreenWidth()) / static_cast<float>(width) : 1.0f;
+    SetWindowSize(static_cast<int>(static_cast<float>(std::min(width, side)) * units),
+                  static_cast<int>(static_cast<float>(std::min(height, side)) * units));
 }
