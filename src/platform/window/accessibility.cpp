@@ -179,7 +179,9 @@ bool join_accessibility_bus(const char* title, Window_place (*place)()) {
     bus.application = new_node(Node_kind::plain, ATK_ROLE_APPLICATION, title, nullptr);
     bus.frame = new_node(Node_kind::plain, ATK_ROLE_FRAME, title, bus.application);
     add_child(bus.application, bus.frame);
-    ask_accessibility_bus(bus_answer_limit_ms, bus_answered);
+    if (!ask_accessibility_bus(bus_answer_limit_ms, bus_answered)) {
+        bus_answered(true);
+    }
     await_accessibility_bus(bus_moment_ms);
     return true;
 }

@@ -4,6 +4,7 @@
 // game half a second and 15 seconds after, at the menu's rest.
 #include "platform/window/accessibility_probe.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <gio/gio.h>
 #include <string>
@@ -104,21 +105,50 @@ bool bus_answers(std::string address, GCancellable* cancellable) {
     return true;
 }
 
+// GDBus ignores SIGPIPE for the whole process once it starts; the game's output keeps the
+// signal's disposition that it was given (a write to a closed pipe ends it by SIGPIPE where that
+// is the default). GDBus's own writes do not raise it. Started here, on the game's thread, from a
+// look-up that reads nothing and waits on nothing, and the disposition put back at once.
+void start_gdbus_keeping_sigpipe() {
+    struct sigaction kept = {};
+    sigaction(SIGPIPE, nullptr, &kept);
+    g_free(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, nullptr));
+    sigaction(SIGPIPE, &kept, nullptr);
+}
+
+// Where the bridge would find the session bus itself: its address given, or the session's
+// socket in the runtime folder. Elsewhere GDBus would start a bus (dbus-launch) to answer.
+bool session_bus_at_hand() {
+    const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (given != nullptr && *given != '\0') {
+        return true;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime != nullptr && *runtime != '\0' &&
+           g_file_test((std::string(runtime) + "/bus").c_str(), G_FILE_TEST_EXISTS) != FALSE;
+}
+
 } // namespace
 
-void ask_accessibility_bus(int limit_ms, void (*answered)(bool)) {
+bool ask_accessibility_bus(int limit_ms, void (*answered)(bool)) {
     stop_asking();
+    const char* given = std::getenv("AT_SPI_BUS_ADDRESS");
+    const bool address_given = given != nullptr && *given != '\0';
+    if (!address_given && !session_bus_at_hand()) {
+        return false;
+    }
+    start_gdbus_keeping_sigpipe();
     asking.cancellable = g_cancellable_new();
     asking.answered = answered;
     asking.timer = g_timeout_add(static_cast<guint>(limit_ms), too_slow, nullptr);
-    const char* given = std::getenv("AT_SPI_BUS_ADDRESS");
     // The thread holds the cancellation as long as it runs: a bus given up may keep it a while.
-    std::thread([address = std::string(given != nullptr ? given : ""),
+    std::thread([address = std::string(address_given ? given : ""),
                  cancellable = G_CANCELLABLE(g_object_ref(asking.cancellable))] {
         const bool answers = bus_answers(address, cancellable);
         g_object_unref(cancellable);
         g_main_context_invoke(nullptr, told, GINT_TO_POINTER(answers ? 1 : 0));
     }).detach();
+    return true;
 }
 
 void await_accessibility_bus(int moment_ms) {

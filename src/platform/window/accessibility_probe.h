@@ -7,8 +7,10 @@
 // org.a11y.Bus), then a connection to it greeted and answered. Within the accessibility module.
 
 // Starts the asking; `answered` is told once, from the main context's dispatch: true where the
-// bus answered, false where it cannot be found or did not answer within `limit_ms`.
-void ask_accessibility_bus(int limit_ms, void (*answered)(bool));
+// bus answered, false where it cannot be found or did not answer within `limit_ms`. False, and
+// nothing asked, where the session bus is not at hand (no address, no socket in the runtime
+// folder): the bridge looks for the bus its own way then (the X root window's AT_SPI_BUS).
+bool ask_accessibility_bus(int limit_ms, void (*answered)(bool));
 // Waits for the answer a moment at most, as a bus that answers gives it at once: joined then
 // before the window's first frame, and the asking's traffic over before the game sleeps.
 void await_accessibility_bus(int moment_ms);
