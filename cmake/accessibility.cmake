@@ -9,6 +9,7 @@ add_library(combat_quorvel_accessibility MODULE
   src/platform/window/accessibility/accessibility_listeners.cpp
   src/platform/window/accessibility/accessibility_module.cpp
   src/platform/window/accessibility/accessibility_news.cpp
+  src/platform/window/accessibility/accessibility_probe.cpp
   src/platform/window/accessibility/accessibility_sleep.cpp
   src/platform/window/accessibility/accessible_extents.cpp
   src/platform/window/accessibility/accessible_nodes.cpp

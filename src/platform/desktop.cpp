@@ -19,6 +19,7 @@
 #include "platform/window/window_system.h"
 #include "platform/window/x11/terminal_window.h"
 #include "platform/window/x11/window_size.h"
+#include "platform/window/drawable_size.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void look_at_window_events() {
     keep_close_request();
     keep_key_presses();
     PollInputEvents();
+    keep_window_drawable();
     keep_close_request();
     keep_key_presses();
     desktop.source.read_events();
@@ -216,6 +218,7 @@ int stop_desktop() {
 }
 
 void begin_frame() {
+    keep_window_drawable();
     BeginDrawing();
     ClearBackground(BLACK);
     begin_layout(window_view());

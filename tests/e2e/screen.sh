@@ -63,10 +63,24 @@ shot_difference() {
   differing_pixels "${WORK}/$1.png" "${WORK}/$2.png"
 }
 
+# scale_picture ONE_X GEOMETRY OUT: the picture ONE_X at that size (as convert's -resize takes
+# it), as a frame of the game drawn at that size should look: enlarged pixel by pixel, and
+# reduced by an area-averaging filter (each pixel the mean of what it covers: no stroke lost).
+scale_picture() {
+  local width wanted
+  width=$(identify -format '%w' "$1")
+  wanted=$(convert "$1" -resize "$2" -format '%w' info:)
+  if ((wanted < width)); then
+    convert "$1" -scale "$2" "$3"
+  else
+    convert "$1" -filter point -resize "$2" "$3"
+  fi
+}
+
 # scaled_difference ONE_X SHOT PERCENT: how many pixels of the screenshot SHOT differ from the
-# path ONE_X's screenshot scaled by PERCENT, nearest neighbour (colours within 10 % are alike).
+# path ONE_X's screenshot scaled by PERCENT (scale_picture; colours within 10 % are alike).
 scaled_difference() {
-  convert "$1" -filter point -resize "$3%" "${WORK}/expected.png"
+  scale_picture "$1" "$3%" "${WORK}/expected.png"
   differing_pixels "${WORK}/expected.png" "${WORK}/$2.png" -fuzz 10%
 }
 

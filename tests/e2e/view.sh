@@ -12,11 +12,12 @@ sized() {
 }
 
 # view_now: VIEW for the window's size now, as the game lays its 1200 x 600 out in it: the
-# largest uniform scale, the corner on whole pixels.
+# largest uniform scale, the corner on whole pixels around the drawn size rounded.
 view_now() {
   read -r -a VIEW <<<"$(window_size | awk '{
     s = $1 / 1200; if ($2 / 600 < s) s = $2 / 600
-    printf "%.6f %d %d\n", s, int(($1 - 1200 * s) / 2), int(($2 - 600 * s) / 2) }')"
+    printf "%.6f %d %d\n", s, int(($1 - int(1200 * s + 0.5)) / 2),
+      int(($2 - int(600 * s + 0.5)) / 2) }')"
 }
 
 # drawn_x X, drawn_y Y: the window's pixel where the layout's point is drawn.
@@ -28,9 +29,9 @@ drawn_y() {
   awk -v s="${VIEW[0]}" -v at="${VIEW[2]}" -v y="$1" 'BEGIN { printf "%d\n", at + y * s }'
 }
 
-# scaled LENGTH: a length of the layout as drawn.
+# scaled LENGTH: a length of the layout as drawn, to the nearest pixel.
 scaled() {
-  awk -v s="${VIEW[0]}" -v n="$1" 'BEGIN { printf "%d\n", n * s }'
+  awk -v s="${VIEW[0]}" -v n="$1" 'BEGIN { printf "%d\n", n * s + 0.5 }'
 }
 
 # click_drawn X Y: a click on the layout's point as drawn.
@@ -38,16 +39,34 @@ click_drawn() {
   click "$(drawn_x "$1")" "$(drawn_y "$2")"
 }
 
-# shows_scaled ONE_X: the window shows the screenshot ONE_X (of the layout at 1200 x 600) at the
-# view's scale and place, black around, but for the edges of shapes (even at scale 1, a glyph's
-# edge on a pixel's centre may fall on either side once moved).
-shows_scaled() {
+# expected_at_view ONE_X: expected.png, the screenshot ONE_X (of the layout at 1200 x 600) at the
+# view's scale and place (scale_picture), black around; and now.png, the window now.
+expected_at_view() {
   shot now 2>/dev/null || return 1
   local size
   size=$(window_size | tr ' ' x)
-  convert "$1" -filter point -resize "$(scaled 1200)x$(scaled 600)!" -background black \
-    -extent "${size}-${VIEW[1]}-${VIEW[2]}" "${WORK}/expected.png"
-  edges_only "$(differing_pixels "${WORK}/expected.png" "${WORK}/now.png" -fuzz 10%)" now
+  scale_picture "$1" "$(scaled 1200)x$(scaled 600)!" "${WORK}/scaled.png"
+  convert "${WORK}/scaled.png" -background black -extent "${size}-${VIEW[1]}-${VIEW[2]}" \
+    "${WORK}/expected.png"
+}
+
+# shows_scaled ONE_X: the window shows ONE_X at the view, but for the edges of shapes (even at
+# scale 1, a glyph's edge on a pixel's centre may fall on either side once moved).
+shows_scaled() {
+  expected_at_view "$1" \
+    && edges_only "$(differing_pixels "${WORK}/expected.png" "${WORK}/now.png" -fuzz 10%)" now
+}
+
+# shows_legibly ONE_X: the window shows ONE_X at the view with every stroke of its texts: a
+# stroke dropped or drawn whole where the average greys it is a quarter of the range off, and
+# those are fewer than 1 in 2000 of the window's pixels (a few glyphs' pixels a row off); a
+# caption that loses a stroke each ("Optiors") sets several times as many apart.
+shows_legibly() {
+  expected_at_view "$1" || return 1
+  local apart width height
+  apart=$(differing_pixels "${WORK}/expected.png" "${WORK}/now.png" -fuzz 25%)
+  read -r width height <<<"$(identify -format '%w %h' "${WORK}/now.png")"
+  [[ "${apart}" =~ ^[0-9]+$ ]] && ((apart * 2000 < width * height))
 }
 
 # same_as NAME: the window shows the screenshot NAME, to the pixel.

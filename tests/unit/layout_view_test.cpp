@@ -40,11 +40,11 @@ TEST(Layout_view, Shows_a_layout_of_no_size_or_in_no_window_as_it_is) {
     }
 }
 
-TEST(Layout_view, Maps_a_pixel_back_to_the_layout_point_drawn_there) {
+TEST(Layout_view, Maps_a_pixel_back_to_the_layout_point_under_its_centre) {
     const Layout_view view = fit_layout({1200, 600}, {900, 700}); // 0.75, 125 px of black above
     const Vector2 play = layout_point(view, {450, 350});
-    EXPECT_FLOAT_EQ(play.x, 600);
-    EXPECT_FLOAT_EQ(play.y, 300);
+    EXPECT_NEAR(play.x, 450.5f / 0.75f, 0.01f);
+    EXPECT_NEAR(play.y, (350.5f - 125) / 0.75f, 0.01f);
     EXPECT_LT(layout_point(view, {450, 100}).y, 0); // in the black above: off the layout
 }
 

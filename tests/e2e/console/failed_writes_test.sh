@@ -69,11 +69,18 @@ CASES
   play_until_ended
   expect_one_line 1 "Broken pipe" "a closed pipe, SIGPIPE ignored"
 
-  # The same with SIGPIPE at its default: the signal ends the game, nothing is said.
+  # The same with SIGPIPE at its default: the signal ends the game, nothing is said. So too where
+  # a desktop bus is named, for which the game asks after the accessibility bus with GDBus, which
+  # ignores SIGPIPE for the whole process once started.
   wrap_bash default "exec \"${REAL_GAME}\" > >(head -n 3 >/dev/null)"
   play_until_ended
   expect_exit_status $((128 + 13)) "a closed pipe, SIGPIPE at its default"
   expect_no_stderr "a closed pipe"
+  wrap_bash bus-named "DBUS_SESSION_BUS_ADDRESS=unix:path=${SCRATCH}/no-bus \
+    exec \"${REAL_GAME}\" > >(head -n 3 >/dev/null)"
+  play_until_ended
+  expect_exit_status $((128 + 13)) "a closed pipe, SIGPIPE at its default, a desktop bus named"
+  expect_no_stderr "a closed pipe, a desktop bus named"
   echo "failed writes: ok"
 }
 

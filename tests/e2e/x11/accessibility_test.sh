@@ -8,7 +8,7 @@
 # holds one panel per enemy with its four bars, their values those the console prints, turn after
 # turn. With the reader's bridge connected the game sleeps at the menu and in a fight's wait, and
 # answers pings. Without an accessibility bus, or without the game's accessibility module, the game
-# plays as always and says nothing.
+# plays as always and says nothing; so it does on a bus that never answers, served meanwhile.
 source "$(dirname "$0")/../lib.sh" "$1"
 # shellcheck source=../screen_reader.sh
 source "$(dirname "$0")/../screen_reader.sh"
@@ -138,6 +138,7 @@ END
   keep_pid "${started[1]}"
   at_exit stop_process "${started[1]}"
   BARE_BUS=${started[0]}
+  BARE_BUS_PID=${started[1]}
 }
 
 # without_bus_case LABEL: the menu asleep, a fight as always, nothing said.
@@ -186,6 +187,50 @@ without_module() {
   GAME=${game}
 }
 
+# silent_bus_case LABEL: the game on a bus that never answers is drawn and served from its first
+# frame (a key moves the focus ring) while it asks, then plays as without a bus, saying nothing.
+silent_bus_case() {
+  open_input
+  start_game "${INPUT}"
+  press_key Tab
+  wait_for "$1: the focus ring on Play" focus_on 0
+  click_play
+  wait_turn 1 || fail "$1: the fight ended before its first turn"
+  head -n 46 "${WORK}/stdout" | cmp -s - "${E2E_DIR}/first_turn.txt" \
+    || fail "$1: the first turn differs"
+  send 5
+  wait_menu
+  quit_game "$1: Quit"
+  expect_no_stderr "$1"
+  next_case
+}
+
+# Buses that accept and never answer: a socket that a process listens on and reads nothing from,
+# and a bus daemon stopped (SIGSTOP).
+silent_buses() {
+  local game=${GAME} listener daemon
+  python3 -c 'import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(8)
+held = []
+while True:
+    held.append(server.accept()[0])' "${SCRATCH}/silent" &
+  listener=$!
+  at_exit stop_process "${listener}"
+  wait_for "the silent socket" test -S "${SCRATCH}/silent"
+  wrap_game silent-socket "env AT_SPI_BUS_ADDRESS='unix:path=${SCRATCH}/silent' '${game}'"
+  silent_bus_case "on a socket that never answers"
+  start_bare_session_bus
+  daemon=${BARE_BUS_PID}
+  kill -STOP "${daemon}"
+  at_exit kill -CONT "${daemon}"
+  wrap_game stopped-bus "env AT_SPI_BUS_ADDRESS='${BARE_BUS}' '${game}'"
+  silent_bus_case "on a bus whose daemon is stopped"
+  kill -CONT "${daemon}"
+  GAME=${game}
+}
+
 # No desktop bus at all, and one with no accessibility bus.
 without_bus() {
   QUIET_WITHOUT_BUS=
@@ -205,6 +250,7 @@ main() {
   fi
   need_screen_reader
   without_bus
+  silent_buses
   local dpi
   for dpi in 96 192; do
     DPI=${dpi} QUIET_WITHOUT_BUS=${QUIET_WITHOUT_BUS} bash "$0" "${GAME}"

@@ -4,7 +4,8 @@
 # (800 x 600; 1280 x 720 at 192 dpi, where it would be 2400 x 1200), it takes the largest scale
 # of its layout that fits and is centred in the work area, the menu drawn at that scale and Quit
 # working where drawn. On one too small even for its least size, 600 x 300 (320 x 240), its
-# frame starts at the work area's top-left corner, so its title bar is on the screen.
+# frame starts at the work area's top-left corner, so its title bar is on the screen. Below 48
+# dpi (Xft.dpi: 1), at its least size, it is centred for that size.
 source "$(dirname "$0")/../lib.sh" "$1"
 # shellcheck source=../view.sh
 source "$(dirname "$0")/../view.sh"
@@ -43,7 +44,7 @@ main() {
   # Screens of the sizes this test needs: each case runs on a server of its own.
   if [[ -z "${SMALL_SCREEN:-}" ]]; then
     local screen
-    for screen in 800x600@96 320x240@96 1280x720@96 1280x720@192; do
+    for screen in 800x600@96 320x240@96 1280x720@96 1280x720@192 1280x720@1; do
       SMALL_SCREEN=${screen} XVFB_OPTIONS="-screen 0 ${screen%@*}x24" \
         "${ROOT}/scripts/with-display" bash "$0" "${GAME}"
     done
@@ -64,7 +65,11 @@ main() {
   inside_width=$((width - left - $(frame_extent RIGHT)))
   inside_height=$((height - top - $(frame_extent BOTTOM)))
   local wanted_width=$((1200 * dpi / 96)) wanted_height=$((600 * dpi / 96))
-  if ((wanted_width <= inside_width && wanted_height <= inside_height)); then
+  if ((wanted_width < 600)); then
+    wait_for "the window at its least size at ${dpi} dpi" sized 600 300
+    wait_for "the window centred in the work area" centred_in "${inside_width}" \
+      "${inside_height}" "${left}" "${top}"
+  elif ((wanted_width <= inside_width && wanted_height <= inside_height)); then
     wait_for "the window centred on ${screen}" placed_at $(((width - 1200) / 2)) \
       $(((height - 600) / 2))
   elif ((inside_width < 600 || inside_height < 300)); then

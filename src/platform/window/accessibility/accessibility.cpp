@@ -7,6 +7,7 @@
 
 #include "platform/window/accessibility/accessibility_listeners.h"
 #include "platform/window/accessibility/accessibility_news.h"
+#include "platform/window/accessibility/accessibility_probe.h"
 #include "platform/window/accessibility/accessible_nodes.h"
 
 namespace {
@@ -155,6 +156,17 @@ std::string panel_key(const Shown_panel& panel) {
     return key;
 }
 
+// Long enough for a bus started on demand on a busy machine; a silent one is given up after it.
+constexpr int bus_answer_limit_ms = 3000;
+// What the window's first frame may wait for a bus that answers at once: a few frames.
+constexpr int bus_moment_ms = 100;
+
+// The tree, built meanwhile, goes on the bus that answered; without an answer the game goes on as
+// without a bus.
+void bus_answered(bool answered) {
+    bus.joined = answered && atk_bridge_adaptor_init(nullptr, nullptr) == 0;
+}
+
 } // namespace
 
 bool join_accessibility_bus(const char* title, Window_place (*place)()) {
@@ -170,11 +182,10 @@ bool join_accessibility_bus(const char* title, Window_place (*place)()) {
     bus.application = new_node(Node_kind::plain, ATK_ROLE_APPLICATION, title, nullptr);
     bus.frame = new_node(Node_kind::window, ATK_ROLE_FRAME, title, bus.application);
     add_child(bus.application, bus.frame);
-    if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
-        leave_accessibility_bus();
-        return false;
+    if (!ask_accessibility_bus(bus_answer_limit_ms, bus_answered)) {
+        bus_answered(true);
     }
-    bus.joined = true;
+    await_accessibility_bus(bus_moment_ms);
     return true;
 }
 
@@ -186,6 +197,7 @@ void leave_accessibility_bus() {
         g_object_unref(bus.frame);
         g_object_unref(bus.application);
     }
+    stop_asking_accessibility_bus();
     if (bus.joined) {
         atk_bridge_adaptor_cleanup();
     }
@@ -197,7 +209,7 @@ void leave_accessibility_bus() {
 }
 
 void show_buttons_on_bus(const std::vector<Shown_button>& buttons, int focused) {
-    if (!bus.joined) {
+    if (bus.frame == nullptr) {
         return;
     }
     std::vector<std::string> names;
@@ -220,7 +232,7 @@ void show_buttons_on_bus(const std::vector<Shown_button>& buttons, int focused) 
 }
 
 void show_panels_on_bus(const std::vector<Shown_panel>& panels) {
-    if (!bus.joined) {
+    if (bus.frame == nullptr) {
         return;
     }
     std::vector<std::string> keys;
@@ -266,5 +278,5 @@ bool bus_press_pending() {
 }
 
 bool on_accessibility_bus() {
-    return bus.joined;
+    return bus.joined || asking_accessibility_bus();
 }

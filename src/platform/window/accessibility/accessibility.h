@@ -42,8 +42,10 @@ struct Shown_panel {
 };
 
 // Joins the bus, if there is one, as the application `title` with a frame of that name, the
-// window; `place` says where the window and its layout are now, whenever a reader asks. False
-// when there is no bus (or it cannot be reached): then every call below does nothing.
+// window; `place` says where the window and its layout are now, whenever a reader asks. The bus
+// is asked first, its answer served by the game's sleep: joined once it answers, given up where
+// it does not within a few seconds; the calls below work on the tree meanwhile. False where the
+// tree cannot be made: then every call below does nothing.
 bool join_accessibility_bus(const char* title, Window_place (*place)());
 void leave_accessibility_bus();
 bool on_accessibility_bus();

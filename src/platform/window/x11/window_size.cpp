@@ -1,6 +1,8 @@
 // The window kept on the screen.
 #include "platform/window/x11/window_size.h"
 
+#include <algorithm>
+
 #include "platform/window/monitors.h"
 #include "platform/window/x11/x11_display.h"
 #include "raylib.h"
@@ -57,11 +59,18 @@ void fit_on_screen(X11_session& x11, const Window_sizes& sizes, Vector2 wanted,
     }
 }
 
+// The layout's size at the dpi followed, never under the least size: the window takes no less
+// (below 48 dpi), and is placed for the size it takes.
+Vector2 scaled_layout(const Window_sizes& sizes) {
+    const Vector2 scaled = layout_at_dpi(sizes.layout, followed_dpi);
+    return {std::max(sizes.least.x, scaled.x), std::max(sizes.least.y, scaled.y)};
+}
+
 } // namespace
 
 void keep_window_on_screen(X11_session& x11, const Window_sizes& sizes, unsigned long near) {
     followed_dpi = x11_resources_dpi(x11);
-    fit_on_screen(x11, sizes, layout_at_dpi(sizes.layout, followed_dpi), near);
+    fit_on_screen(x11, sizes, scaled_layout(sizes), near);
 }
 
 void follow_desktop_scale(X11_session& x11, const Window_sizes& sizes) {
@@ -70,5 +79,5 @@ void follow_desktop_scale(X11_session& x11, const Window_sizes& sizes) {
         return;
     }
     followed_dpi = dpi;
-    fit_on_screen(x11, sizes, layout_at_dpi(sizes.layout, followed_dpi), near_game_window);
+    fit_on_screen(x11, sizes, scaled_layout(sizes), near_game_window);
 }
