@@ -12,14 +12,15 @@
 #include "platform/console/console_output.h"
 #include "platform/console/console_waits.h"
 #include "platform/window/accessibility/reader_place.h"
+#include "platform/window/drawable_size.h"
 #include "platform/window/event_source.h"
 #include "platform/window/icon.h"
 #include "platform/window/layout_view.h"
 #include "platform/window/open_window.h"
+#include "platform/window/window_fit.h"
 #include "platform/window/window_system.h"
 #include "platform/window/x11/terminal_window.h"
 #include "platform/window/x11/window_size.h"
-#include "platform/window/drawable_size.h"
 
 namespace {
 
@@ -178,12 +179,9 @@ int start_desktop(int argc, const char* const* argv, int width, int height, cons
         end_window_system();
         return 1;
     }
-    // Half the layout: smaller, its texts could not be read.
-    const int least_width = width / 2;
-    const int least_height = height / 2;
-    desktop.sizes = {{static_cast<float>(width), static_cast<float>(height)},
-                     {static_cast<float>(least_width), static_cast<float>(least_height)}};
-    SetWindowMinSize(least_width, least_height);
+    desktop.sizes = sizes_of_layout(width, height);
+    SetWindowMinSize(static_cast<int>(desktop.sizes.least.x),
+                     static_cast<int>(desktop.sizes.least.y));
     desktop.source = pick_event_source(title);
     join_accessibility_bus(title, window_place);
     // On Wayland the compositor places the window and follows its output's scale, and the icon

@@ -20,6 +20,13 @@ Vector2 layout_at_dpi(Vector2 layout, float dpi) {
     return {std::round(layout.x * scale), std::round(layout.y * scale)};
 }
 
+Window_sizes sizes_of_layout(int width, int height) {
+    const int least_width = width / 2;
+    const int least_height = height / 2;
+    return {{static_cast<float>(width), static_cast<float>(height)},
+            {static_cast<float>(least_width), static_cast<float>(least_height)}};
+}
+
 Window_fit fit_window(const Window_sizes& sizes, Vector2 wanted, const Window_room& room,
                       Vector2 now) {
     const Vector2 inside = room.inside;

@@ -28,6 +28,10 @@ struct Window_fit {
     int top = 0;
 };
 
+// A layout of `width` x `height` and its least size: half the layout, under which its texts could
+// not be read.
+Window_sizes sizes_of_layout(int width, int height);
+
 // The dpi of the desktop's usual scale, where the layout is drawn at its own size.
 constexpr float usual_dpi = 96.0f;
 
