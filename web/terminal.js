@@ -1,0 +1,73 @@
+// The fight's terminal: xterm.js as a cooked terminal is, with its line discipline here. What is
+// typed echoes, Backspace erases, Enter sends the line, Ctrl-D sends what the line holds or, on
+// an empty line, ends the input. A line holds at most the 4095 bytes a Linux terminal's does.
+"use strict";
+
+const LONGEST_LINE = 4095;
+const encoder = new TextEncoder();
+
+class CookedTerminal {
+  constructor(element) {
+    this.xterm = new Terminal({ convertEol: true, screenReaderMode: true, cursorBlink: false,
+                                fontSize: 15, scrollback: 5000 });
+    this.xterm.open(element);
+    this.line = "";
+    this.lineBytes = 0;
+    this.typed = []; // Uint8Array chunks, and null for an end of input
+    this.onTyped = () => {};
+    this.xterm.onData((data) => this.receive(data));
+  }
+
+  write(bytes) { this.xterm.write(bytes); }
+  focus() { this.xterm.focus(); }
+
+  receive(data) {
+    if (data.startsWith("\x1b")) return; // a key's escape sequence: arrows and the like
+    let echo = "";
+    for (const ch of data) {
+      if (ch === "\r" || ch === "\n") {
+        echo += "\r\n";
+        this.send(this.line + "\n");
+      } else if (ch === "\x7f" || ch === "\b") {
+        if (this.line.length > 0) {
+          const last = Array.from(this.line).pop();
+          this.line = this.line.slice(0, -last.length);
+          this.lineBytes -= encoder.encode(last).length;
+          echo += "\b \b";
+        }
+      } else if (ch === "\x04") {
+        if (this.line.length === 0) {
+          this.typed.push(null);
+        } else {
+          this.send(this.line);
+        }
+      } else if (ch >= " ") {
+        const size = encoder.encode(ch).length;
+        if (this.lineBytes + size > LONGEST_LINE) continue;
+        this.line += ch;
+        this.lineBytes += size;
+        echo += ch;
+      }
+    }
+    if (echo) this.xterm.write(echo);
+    this.onTyped();
+  }
+
+  send(text) {
+    this.typed.push(encoder.encode(text));
+    this.line = "";
+    this.lineBytes = 0;
+  }
+
+  hasTyped() { return this.typed.length > 0; }
+
+  // The next typed bytes, at most `capacity`: a Uint8Array, or null for an end of input.
+  take(capacity) {
+    const head = this.typed[0];
+    if (head === null || head.length <= capacity) return this.typed.shift();
+    this.typed[0] = head.subarray(capacity);
+    return head.subarray(0, capacity);
+  }
+}
+
+window.CookedTerminal = CookedTerminal;
