@@ -23,7 +23,8 @@ add_executable(combat_quorvel
   src/platform/browser/browser_desktop.cpp
   src/platform/browser/browser_output.cpp
   src/platform/browser/browser_reader.cpp
-  src/platform/browser/page.cpp)
+  src/platform/browser/page.cpp
+  src/platform/browser/random_device.cpp)
 target_include_directories(combat_quorvel PRIVATE src "${QUORVEL_WEB_RAYLIB}/include")
 target_link_libraries(combat_quorvel PRIVATE "${QUORVEL_WEB_RAYLIB_LIBRARY}" quorvel_flags)
 
@@ -41,7 +42,7 @@ endif()
 # runs while nothing happens. Memory grows with a long paste.
 target_link_options(combat_quorvel PRIVATE
   -sUSE_GLFW=3 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
-  -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sEXPORTED_RUNTIME_METHODS=[]
+  -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=[]
 )
 set_target_properties(combat_quorvel PROPERTIES SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY "${QUORVEL_WEB_SITE}")

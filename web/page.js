@@ -47,6 +47,9 @@ terminal.onTyped = () => { if (terminal.hasTyped()) wakeGame(); };
 
 canvas.addEventListener("pointerdown", (event) => {
   if (!event.isPrimary || event.button !== 0) return;
+  // The focus is the game's to give: Play gives it to the terminal at once, and the press's
+  // own focusing of the canvas would come after.
+  event.preventDefault();
   canvas.focus();
   const x = Math.floor(event.offsetX * canvas.width / canvas.clientWidth);
   const y = Math.floor(event.offsetY * canvas.height / canvas.clientHeight);
