@@ -140,3 +140,36 @@ async function main(test) {
 
 module.exports = { SKIPPED, canvasLayoutBox, clickLayout, fail, launch, main, openGame, output, serve,
                    skip, startFight, type, waitFor, waitForOutput, PLAY };
+
+// The colour of one pixel of the page as shown (a screenshot), "r,g,b", through ImageMagick.
+async function pixelAt(page, x, y) {
+  const file = path.join(require("node:os").tmpdir(), `quorvel-shot-${process.pid}.png`);
+  await page.screenshot({ path: file });
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  x *= ratio;
+  y *= ratio;
+  const text = execFileSync("convert", [file, "-crop", `1x1+${Math.round(x)}+${Math.round(y)}`,
+                                        "-depth", "8", "txt:-"], { encoding: "utf8" });
+  fs.rmSync(file, { force: true });
+  const match = /\((\d+),(\d+),(\d+)/.exec(text.split("\n")[1] || "");
+  return match ? match.slice(1, 4).join(",") : text;
+}
+
+// The colour at a point of the layout.
+async function layoutPixel(page, x, y) {
+  const box = await canvasLayoutBox(page);
+  return pixelAt(page, box.x + x * box.scale, box.y + y * box.scale);
+}
+
+// What fires in the page while nothing happens for a moment: animation frames and timers. The
+// aftermath of the last change is let pass first: xterm's screen-reader mode refreshes its
+// accessible rows once, a second after the terminal last changed.
+async function idleFirings(page, moment = 2000) {
+  await new Promise((resolve) => setTimeout(resolve, 1200));
+  const before = await page.evaluate(() => ({ ...window.quorvel.counts }));
+  await new Promise((resolve) => setTimeout(resolve, moment));
+  const after = await page.evaluate(() => ({ ...window.quorvel.counts }));
+  return { frames: after.frames - before.frames, timers: after.timers - before.timers };
+}
+
+Object.assign(module.exports, { idleFirings, layoutPixel, pixelAt });
