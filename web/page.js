@@ -168,7 +168,17 @@ window.quorvel = {
   terminal,
 };
 
+let running = false;
+
+// A failure that nothing else caught (the game's own file refused by a server that went, or
+// anything that stops the game): said in words, never a blank page.
+function sayFailure() {
+  say(running ? "The game stopped on an error." : "The game could not be loaded from the server.",
+      true);
+}
+
 function start() {
+  window.addEventListener("unhandledrejection", sayFailure);
   if (!webglAvailable()) {
     say("This browser cannot draw the game: WebGL is not available here (or is turned off).");
     return;
@@ -178,12 +188,16 @@ function start() {
     page,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    onRuntimeInitialized: () => { say(""); canvas.focus(); },
+    onRuntimeInitialized: () => {
+      running = true;
+      say("");
+      canvas.focus();
+    },
     onAbort: (what) => say(`The game stopped: ${what}`, true),
   };
   const script = document.createElement("script");
   script.src = "combat_quorvel.js";
-  script.onerror = () => say("The game could not be loaded from the server.", true);
+  script.onerror = sayFailure;
   document.body.append(script);
 }
 
