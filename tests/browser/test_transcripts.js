@@ -22,6 +22,8 @@ const head = (text, lines) => text.split("\n").slice(0, lines).join("\n");
 const turnsShown = (text) => text.split("\n").filter((line) => line === "3. Escape").length;
 
 async function terminalLines(page) {
+  // xterm.js parses what it was sent a moment later: that moment is awaited first.
+  await page.evaluate(() => new Promise((resolve) => window.quorvel.terminal.xterm.write("", resolve)));
   return page.evaluate(() => {
     const buffer = window.quorvel.terminal.xterm.buffer.active;
     const lines = [];
@@ -56,8 +58,9 @@ async function playCase(browser, url, { name, turns, exact }) {
   const shown = (await terminalLines(page)).filter((line) => !echoed.has(line));
   const written = output.replace(/\n$/, "").split("\n").map((line) => line.trimEnd());
   if (shown.join("\n") !== written.join("\n")) {
-    const at = shown.findIndex((line, i) => line !== written[i]);
-    lib.fail(`${name}: the terminal shows otherwise from line ${at + 1}: ` +
+    const differing = shown.findIndex((line, i) => line !== written[i]);
+    const at = differing >= 0 ? differing : Math.min(shown.length, written.length);
+    lib.fail(`${name}: the terminal shows ${shown.length} lines for ${written.length}, from line ${at + 1}: ` +
              `${JSON.stringify(shown.slice(at, at + 3))}, not ${JSON.stringify(written.slice(at, at + 3))}`);
   }
   await page.close();
