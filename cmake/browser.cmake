@@ -58,8 +58,12 @@ foreach(file IN LISTS QUORVEL_WEB_FILES)
   list(APPEND QUORVEL_WEB_COPIES "${QUORVEL_WEB_SITE}/${file}")
 endforeach()
 set(QUORVEL_XTERM "${PROJECT_SOURCE_DIR}/node_modules/@xterm/xterm")
-foreach(file lib/xterm.js css/xterm.css)
+# xterm.js's licence goes with it.
+foreach(file lib/xterm.js css/xterm.css LICENSE)
   get_filename_component(name "${file}" NAME)
+  if(name STREQUAL "LICENSE")
+    set(name xterm-LICENSE.txt)
+  endif()
   add_custom_command(OUTPUT "${QUORVEL_WEB_SITE}/${name}"
     COMMAND ${CMAKE_COMMAND} -E copy "${QUORVEL_XTERM}/${file}" "${QUORVEL_WEB_SITE}/${name}"
     DEPENDS "${QUORVEL_XTERM}/${file}" VERBATIM)
