@@ -14,11 +14,14 @@ skip() {
 }
 
 check_tools() {
-  command -v emcc >/dev/null 2>&1 || skip "no emscripten (emcc) here: scripts/provision web installs it"
-  command -v node >/dev/null 2>&1 || skip "no node here: scripts/provision web installs it"
+  command -v emcc >/dev/null 2>&1 \
+    || skip "no emscripten (emcc) here: scripts/provision web installs it"
+  command -v node >/dev/null 2>&1 \
+    || skip "no node here: scripts/provision web installs it"
   [[ -d "${ROOT}/node_modules/puppeteer-core" && -d "${ROOT}/node_modules/@xterm/xterm" ]] \
     || skip "the page's npm packages are not installed: scripts/provision web runs npm ci"
-  command -v chromium >/dev/null 2>&1 || skip "no chromium here: scripts/provision test installs it"
+  command -v chromium >/dev/null 2>&1 \
+    || skip "no chromium here: scripts/provision test installs it"
 }
 
 main() {

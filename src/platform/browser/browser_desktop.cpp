@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "platform/browser/browser_waits.h"
-#include "platform/console/console_output.h"
 #include "platform/browser/page.h"
+#include "platform/console/console_output.h"
 #include "platform/window/layout_view.h"
 
 namespace {
@@ -43,8 +43,7 @@ void follow_canvas_size() {
 
 // Everything the page has queued, kept until the game asks.
 void take_page_events() {
-    for (Page_event event = take_page_event(); event.kind != NO_EVENT;
-         event = take_page_event()) {
+    for (Page_event event = take_page_event(); event.kind != NO_EVENT; event = take_page_event()) {
         switch (event.kind) {
         case PRESS:
             desktop.presses.push_back({static_cast<float>(event.a), static_cast<float>(event.b)});
@@ -108,8 +107,7 @@ std::string area_json(const Rectangle& area) {
     const float h = static_cast<float>(desktop.height);
     return "[" + fraction(view.offset.x + area.x * view.scale, w) + "," +
            fraction(view.offset.y + area.y * view.scale, h) + "," +
-           fraction(area.width * view.scale, w) + "," + fraction(area.height * view.scale, h) +
-           "]";
+           fraction(area.width * view.scale, w) + "," + fraction(area.height * view.scale, h) + "]";
 }
 
 } // namespace

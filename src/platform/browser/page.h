@@ -22,7 +22,7 @@ Page_event take_page_event();
 void await_page_event();
 
 // What an await of the terminal gives: typed bytes (their count), or none of these.
-constexpr int input_ended = 0;  // Ctrl-D on an empty line
+constexpr int input_ended = 0; // Ctrl-D on an empty line
 constexpr int event_came = -1; // an event came first (the game serves it and awaits again)
 
 // Awaits bytes typed at the terminal (a whole line, or what Ctrl-D sent), up to `capacity` of

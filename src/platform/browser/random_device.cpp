@@ -14,6 +14,8 @@ namespace std {
 
 random_device::random_device(const string& /*token*/) {}
 
+// The library declares it, out of line.
+// NOLINTNEXTLINE(performance-trivially-destructible)
 random_device::~random_device() = default;
 
 random_device::result_type random_device::operator()() {
@@ -25,6 +27,8 @@ random_device::result_type random_device::operator()() {
     return value;
 }
 
+// A member, as the library declares it.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 double random_device::entropy() const noexcept {
     return 0;
 }
