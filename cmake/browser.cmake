@@ -70,3 +70,17 @@ foreach(file lib/xterm.js css/xterm.css LICENSE)
   list(APPEND QUORVEL_WEB_COPIES "${QUORVEL_WEB_SITE}/${name}")
 endforeach()
 add_custom_target(page ALL DEPENDS ${QUORVEL_WEB_COPIES})
+
+# What bench/web.js measures the page against: a bare raylib web program, in bare/.
+add_executable(bare_page bench/bare_page.cpp)
+target_include_directories(bare_page PRIVATE "${QUORVEL_WEB_RAYLIB}/include")
+target_link_libraries(bare_page PRIVATE "${QUORVEL_WEB_RAYLIB_LIBRARY}" quorvel_flags)
+if(NOT QUORVEL_GLFW_COMPLETE)
+  target_sources(bare_page PRIVATE src/platform/browser/glfw_missing.c)
+  target_include_directories(bare_page PRIVATE src)
+endif()
+target_link_options(bare_page PRIVATE -sUSE_GLFW=3 -sASYNCIFY -sALLOW_MEMORY_GROWTH=1
+                    -sENVIRONMENT=web)
+set_target_properties(bare_page PROPERTIES SUFFIX ".js"
+                      RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bare")
+configure_file(bench/bare_page.html "${PROJECT_BINARY_DIR}/bare/index.html" COPYONLY)

@@ -152,18 +152,27 @@ const page = {
     return [Math.round(stage.clientWidth * ratio), Math.round(stage.clientHeight * ratio)];
   },
   focus(toTerminal) { (toTerminal ? terminal : canvas).focus(); },
-  ended() { say("The game has ended.", true); },
+  // The end, or no start at all: a game that never drew could not have a WebGL context.
+  ended() {
+    if (performance.getEntriesByName("first-frame").length === 0) {
+      say("This browser cannot draw the game: WebGL is not available here (or is turned off).");
+    } else {
+      say("The game has ended.", true);
+    }
+  },
+  // The terminal opens once the first frame is on the screen: the menu comes first.
+  frameDrawn() {
+    if (performance.getEntriesByName("first-frame").length > 0) return;
+    performance.mark("first-frame");
+    requestAnimationFrame(() => terminal.open());
+  },
   show(shown) { (shown.buttons ? showMenu : showPanels)(shown); },
 };
-
-function webglAvailable() {
-  const probe = document.createElement("canvas");
-  return Boolean(probe.getContext("webgl") || probe.getContext("experimental-webgl"));
-}
 
 // For the tests and bench/: what the game wrote, and what fired.
 window.quorvel = {
   counts,
+  wasmBytes: () => (window.Module && Module.HEAPU8 ? Module.HEAPU8.length : 0),
   output: () => new TextDecoder().decode(new Uint8Array(output.flatMap((b) => Array.from(b)))),
   terminal,
 };
@@ -179,10 +188,6 @@ function sayFailure() {
 
 function start() {
   window.addEventListener("unhandledrejection", sayFailure);
-  if (!webglAvailable()) {
-    say("This browser cannot draw the game: WebGL is not available here (or is turned off).");
-    return;
-  }
   window.Module = {
     canvas,
     page,

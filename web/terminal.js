@@ -1,6 +1,7 @@
 // The fight's terminal: xterm.js as a cooked terminal is, with its line discipline here. What is
 // typed echoes, Backspace erases, Enter sends the line, Ctrl-D sends what the line holds or, on
 // an empty line, ends the input. A line holds at most the 4095 bytes a Linux terminal's does.
+// xterm.js opens once the game's first frame is shown (open): what the game wrote before waits.
 "use strict";
 
 const LONGEST_LINE = 4095;
@@ -8,18 +9,33 @@ const encoder = new TextEncoder();
 
 class CookedTerminal {
   constructor(element) {
-    this.xterm = new Terminal({ convertEol: true, screenReaderMode: true, cursorBlink: false,
-                                fontSize: 15, scrollback: 5000 });
-    this.xterm.open(element);
+    this.element = element;
+    this.xterm = null;
+    this.written = []; // what the game wrote before xterm.js opened
     this.line = "";
     this.lineBytes = 0;
     this.typed = []; // Uint8Array chunks, and null for an end of input
     this.onTyped = () => {};
-    this.xterm.onData((data) => this.receive(data));
   }
 
-  write(bytes) { this.xterm.write(bytes); }
-  focus() { this.xterm.focus(); }
+  open() {
+    if (this.xterm) return;
+    this.xterm = new Terminal({ convertEol: true, screenReaderMode: true, cursorBlink: false,
+                                fontSize: 15, scrollback: 5000 });
+    this.xterm.open(this.element);
+    this.xterm.onData((data) => this.receive(data));
+    this.written.forEach((bytes) => this.xterm.write(bytes));
+    this.written = [];
+  }
+
+  write(bytes) {
+    if (this.xterm) this.xterm.write(bytes); else this.written.push(bytes);
+  }
+
+  focus() {
+    this.open();
+    this.xterm.focus();
+  }
 
   receive(data) {
     if (data.startsWith("\x1b")) return; // a key's escape sequence: arrows and the like

@@ -25,7 +25,8 @@ function skip(reason) {
 function serve(site) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://host").pathname);
-    const file = path.join(site, name === "/" ? "index.html" : path.normalize(name));
+    let file = path.join(site, path.normalize(name));
+    if (name.endsWith("/")) file = path.join(file, "index.html");
     if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404).end();
       return;
@@ -84,7 +85,8 @@ async function openGame(browser, url) {
   const page = await browser.newPage();
   page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
   await page.goto(url);
-  await waitFor(page, "the menu", () => document.querySelectorAll("#canvas button").length === 3);
+  await waitFor(page, "the menu and the terminal", () =>
+    document.querySelectorAll("#canvas button").length === 3 && document.querySelector("#terminal textarea"));
   return page;
 }
 

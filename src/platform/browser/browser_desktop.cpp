@@ -132,6 +132,7 @@ int start_desktop(int /*argc*/, const char* const* /*argv*/, int width, int heig
     InitWindow(width, height, title);
     if (!IsWindowReady()) {
         std::fprintf(stderr, "%s: the canvas could not be drawn on (no WebGL)\n", title);
+        tell_page_game_ended(1);
         return 1;
     }
     silence_glfw_keys();
@@ -156,6 +157,7 @@ void begin_frame() {
 void end_frame() {
     end_layout();
     EndDrawing();
+    tell_page_frame_drawn();
 }
 
 bool left_click(Vector2& where) {

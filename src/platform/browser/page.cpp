@@ -51,6 +51,10 @@ EM_JS(void, page_ended, (int status), {
     Module.page.ended(status);
 });
 
+EM_JS(void, page_frame_drawn, (), {
+    Module.page.frameDrawn();
+});
+
 EM_JS(void, page_show, (const char* json), {
     Module.page.show(JSON.parse(UTF8ToString(json)));
 });
@@ -100,6 +104,10 @@ void focus_canvas() {
 
 void tell_page_game_ended(int status) {
     page_ended(status);
+}
+
+void tell_page_frame_drawn() {
+    page_frame_drawn();
 }
 
 void show_on_page(const char* json) {

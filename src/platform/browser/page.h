@@ -45,6 +45,9 @@ void focus_canvas();
 // The game has ended with this status: the page says so and offers to start again.
 void tell_page_game_ended(int status);
 
+// A frame is on the canvas: the page notes the first (performance.mark "first-frame").
+void tell_page_frame_drawn();
+
 // What the canvas shows, for the page's accessibility tree, as JSON.
 void show_on_page(const char* json);
 
