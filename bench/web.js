@@ -15,7 +15,7 @@ const RUNS = Number(runsArg);
 const SECONDS = Number(secondsArg);
 const TICKS = 100; // the kernel's clock ticks a second, in /proc's times
 
-// The CPU time, in ticks, of the browser and every process under it.
+// The CPU time, in ticks, of the browser and every process under it, by process.
 function browserTicks(root) {
   const parents = new Map();
   const ticks = new Map();
@@ -27,13 +27,21 @@ function browserTicks(root) {
       ticks.set(Number(pid), Number(fields[11]) + Number(fields[12]));
     } catch { /* gone meanwhile */ }
   }
-  let total = 0;
+  const under = new Map();
   for (const [pid, count] of ticks) {
     for (let at = pid; at > 1; at = parents.get(at)) {
-      if (at === root) { total += count; break; }
+      if (at === root) { under.set(pid, count); break; }
       if (!parents.has(at)) break;
     }
   }
+  return under;
+}
+
+// What the processes spent between two looks: a process that ended meanwhile (a closed tab's)
+// counts for nothing, one that began for all it spent.
+function ticksBetween(before, after) {
+  let total = 0;
+  for (const [pid, count] of after) total += count - (before.get(pid) || 0);
   return total;
 }
 
@@ -42,7 +50,7 @@ async function idleCpu(browser) {
   const root = browser.process().pid;
   const before = browserTicks(root);
   await new Promise((resolve) => setTimeout(resolve, SECONDS * 1000));
-  return ((browserTicks(root) - before) / TICKS / SECONDS) * 100;
+  return (ticksBetween(before, browserTicks(root)) / TICKS / SECONDS) * 100;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

@@ -44,6 +44,7 @@ function push(event) {
 }
 
 terminal.onTyped = () => { if (terminal.hasTyped()) wakeGame(); };
+terminal.onFailure = () => sayFailure();
 
 canvas.addEventListener("pointerdown", (event) => {
   if (!event.isPrimary || event.button !== 0) return;
@@ -151,7 +152,10 @@ const page = {
     const ratio = window.devicePixelRatio || 1;
     return [Math.round(stage.clientWidth * ratio), Math.round(stage.clientHeight * ratio)];
   },
-  focus(toTerminal) { (toTerminal ? terminal : canvas).focus(); },
+  focus(toTerminal) {
+    if (!toTerminal) terminal.focusWhenOpen = false;
+    (toTerminal ? terminal : canvas).focus();
+  },
   // The end, or no start at all: a game that never drew could not have a WebGL context.
   ended() {
     if (performance.getEntriesByName("first-frame").length === 0) {

@@ -1,7 +1,8 @@
 // The fight's terminal: xterm.js as a cooked terminal is, with its line discipline here. What is
 // typed echoes, Backspace erases, Enter sends the line, Ctrl-D sends what the line holds or, on
 // an empty line, ends the input. A line holds at most the 4095 bytes a Linux terminal's does.
-// xterm.js opens once the game's first frame is shown (open): what the game wrote before waits.
+// xterm.js is loaded and opened once the game's first frame is shown (open): what the game wrote
+// before waits, and so does a focus asked for.
 "use strict";
 
 const LONGEST_LINE = 4095;
@@ -16,16 +17,29 @@ class CookedTerminal {
     this.lineBytes = 0;
     this.typed = []; // Uint8Array chunks, and null for an end of input
     this.onTyped = () => {};
+    this.onFailure = () => {};
+    this.opening = false;
+    this.focusWhenOpen = false;
   }
 
   open() {
-    if (this.xterm) return;
+    if (this.opening) return;
+    this.opening = true;
+    const script = document.createElement("script");
+    script.src = "xterm.js";
+    script.onload = () => this.start();
+    script.onerror = () => this.onFailure();
+    document.head.append(script);
+  }
+
+  start() {
     this.xterm = new Terminal({ convertEol: true, screenReaderMode: true, cursorBlink: false,
                                 fontSize: 15, scrollback: 5000 });
     this.xterm.open(this.element);
     this.xterm.onData((data) => this.receive(data));
     this.written.forEach((bytes) => this.xterm.write(bytes));
     this.written = [];
+    if (this.focusWhenOpen) this.xterm.focus();
   }
 
   write(bytes) {
@@ -33,8 +47,12 @@ class CookedTerminal {
   }
 
   focus() {
-    this.open();
-    this.xterm.focus();
+    if (this.xterm) {
+      this.xterm.focus();
+    } else {
+      this.focusWhenOpen = true;
+      this.open();
+    }
   }
 
   receive(data) {
