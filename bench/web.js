@@ -61,14 +61,16 @@ async function measure(browser, url, fight) {
   await page.waitForFunction(() => performance.getEntriesByName("first-frame").length > 0,
                              { timeout: 60000 });
   const first = await page.evaluate(() => performance.getEntriesByName("first-frame")[0].startTime);
-  await new Promise((resolve) => setTimeout(resolve, 1200)); // the start's aftermath
+  // The start's aftermath: xterm.js loads after the first frame, and refreshes its accessible
+  // rows a second after it last changed.
+  await new Promise((resolve) => setTimeout(resolve, 2500));
   const figures = { first, menuCpu: await idleCpu(browser) };
   const metrics = await page.metrics();
   figures.heap = metrics.JSHeapUsedSize;
   figures.wasm = await page.evaluate(() => (window.Module && Module.HEAPU8 ? Module.HEAPU8.length : 0));
   if (fight) {
     await lib.startFight(page);
-    await new Promise((resolve) => setTimeout(resolve, 1200));
+    await new Promise((resolve) => setTimeout(resolve, 2500));
     figures.turnCpu = await idleCpu(browser);
   }
   await page.close();
@@ -99,7 +101,7 @@ lib.main(async () => {
     floor.push(await measure(browser, `${served.url}game/bare/`, false));
     const page = await browser.newPage();
     await page.goto(blank.url);
-    await new Promise((resolve) => setTimeout(resolve, 1200));
+    await new Promise((resolve) => setTimeout(resolve, 2500));
     blanks.push(await idleCpu(browser));
     await page.close();
   }
