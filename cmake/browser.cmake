@@ -11,14 +11,8 @@ endif()
 
 add_executable(combat_quorvel
   src/main.cpp
-  src/combat.cpp
-  src/combat_interface.cpp
-  src/ennemy.cpp
-  src/interfaces.cpp
-  src/player.cpp
-  src/spells.cpp
-  src/ui_elements.cpp
-  src/utilities.cpp
+  ${QUORVEL_GAME_SOURCES}
+  src/platform/console/reader_buffer.cpp
   src/platform/window/layout_view.cpp
   src/platform/browser/browser_desktop.cpp
   src/platform/browser/browser_output.cpp

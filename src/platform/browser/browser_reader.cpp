@@ -40,18 +40,6 @@ bool fill(Console_reader& reader) {
 
 } // namespace
 
-Console_reader& console_reader() {
-    static Console_reader reader;
-    return reader;
-}
-
-Console_reader text_reader(const std::string& typed) {
-    Console_reader reader;
-    reader.fd = -1;
-    reader.buffer = typed;
-    return reader;
-}
-
 int peek_console_byte(Console_reader& reader, bool wait) {
     while (reader.next == reader.buffer.size()) {
         if (reader.ended || reader.fd < 0) {
@@ -69,18 +57,4 @@ int peek_console_byte(Console_reader& reader, bool wait) {
         }
     }
     return static_cast<unsigned char>(reader.buffer[reader.next]);
-}
-
-void take_console_byte(Console_reader& reader) {
-    if (reader.next < reader.buffer.size()) {
-        ++reader.next;
-    }
-}
-
-bool rearm_console_reader(Console_reader& reader) {
-    if (!reader.ended || reader.fd < 0) {
-        return false;
-    }
-    reader.ended = false;
-    return true;
 }
