@@ -2,7 +2,7 @@
 # Runs one browser test, or builds the page for them (build SITE_FOLDER), skipping (status 77)
 # with the reason where this machine lacks what the page needs: emscripten, node, the page's npm
 # packages (npm ci, from the lockfile) or chromium.
-# Usage: run.sh build FOLDER | run.sh TEST.js SITE | run.sh TEST.sh GAME SITE
+# Usage: run.sh build FOLDER | run.sh TEST.js SITE | run.sh TEST.sh [GAME SITE]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 
@@ -25,13 +25,14 @@ check_tools() {
 }
 
 main() {
-  [[ $# -ge 2 ]] || usage_error "a test and its arguments"
+  [[ $# -ge 1 ]] || usage_error "a test and its arguments"
   check_tools
   local test=$1
   shift
   case "${test}" in
     build) exec "${ROOT}/scripts/build-web" "$1" ;;
     *.js) exec node "${ROOT}/tests/browser/${test}" "$1/site" ;;
+    test_package_web.sh) exec bash "${ROOT}/tests/browser/${test}" ;;
     *.sh) exec bash "${ROOT}/tests/browser/${test}" "$1" "$2/site" ;;
     *) usage_error "no test '${test}'" ;;
   esac
