@@ -26,6 +26,7 @@ const status = document.getElementById("status");
 const terminal = new CookedTerminal(document.getElementById("terminal"));
 const events = [];
 const output = [];
+let drawnSize = [0, 0]; // the canvas's size at the last frame drawn
 let wake = null; // the game's await, resolved by the next event or typed line
 
 function wakeGame() {
@@ -166,6 +167,7 @@ const page = {
   },
   // The terminal opens once the first frame is on the screen: the menu comes first.
   frameDrawn() {
+    drawnSize = [canvas.width, canvas.height];
     if (performance.getEntriesByName("first-frame").length > 0) return;
     performance.mark("first-frame");
     requestAnimationFrame(() => terminal.open());
@@ -176,6 +178,7 @@ const page = {
 // For the tests and bench/: what the game wrote, and what fired.
 window.quorvel = {
   counts,
+  drawnSize: () => drawnSize,
   wasmBytes: () => (window.Module && Module.HEAPU8 ? Module.HEAPU8.length : 0),
   output: () => new TextDecoder().decode(new Uint8Array(output.flatMap((b) => Array.from(b)))),
   terminal,

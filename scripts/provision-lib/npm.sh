@@ -10,7 +10,9 @@ npm_packages_current() {
   [[ -f "${NPM_STAMP}" && "$(cat "${NPM_STAMP}")" == "$(sha256sum <"${ROOT}/package-lock.json")" ]]
 }
 
+# A copy of the scripts alone, without the page's lockfile, has none to install.
 provide_npm_packages() {
+  [[ -f "${ROOT}/package-lock.json" ]] || return 0
   npm_packages_current && return 0
   say "installing the page's npm packages (npm ci)"
   (cd "${ROOT}" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null) \

@@ -13,8 +13,9 @@ lib.main(async () => {
   await page.evaluate((w, h) => {
     document.getElementById("stage").style.cssText = `flex: none; width: ${w}px; height: ${h}px`;
   }, Number(width), Number(height));
-  await lib.waitFor(page, "the canvas at the desktop's size",
-                    (w, h) => { const c = document.getElementById("canvas"); return c.width === w && c.height === h; },
+  // A new size clears the canvas until the game draws it again: a frame at that size is awaited.
+  await lib.waitFor(page, "a frame at the desktop's size",
+                    (w, h) => window.quorvel.drawnSize().join("x") === `${w}x${h}`,
                     Number(width), Number(height));
   const canvas = await page.$("#canvas");
   await canvas.screenshot({ path: out });

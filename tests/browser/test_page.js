@@ -85,10 +85,10 @@ async function idleAndResize(browser, url) {
   await lib.startFight(page);
   await expectIdle(page, "in a turn's wait");
   await expectPanels(page, "at the first turn");
-  const before = await page.evaluate(() => document.getElementById("canvas").width);
+  const before = await page.evaluate(() => window.quorvel.drawnSize().join("x"));
   await page.setViewport({ width: 900, height: 1000, deviceScaleFactor: 2 });
-  await lib.waitFor(page, "the canvas's new size",
-                    (was) => document.getElementById("canvas").width !== was, before);
+  await lib.waitFor(page, "a frame at the canvas's new size",
+                    (was) => window.quorvel.drawnSize().join("x") !== was, before);
   await expectPanels(page, "after a new size");
   await expectIdle(page, "in a turn's wait after the new size");
   await endFight(page);
