@@ -84,6 +84,7 @@ async function waitFor(page, what, fn, ...args) {
 async function openGame(browser, url) {
   const page = await browser.newPage();
   page.on("pageerror", (error) => console.error(`page error: ${error.message}`));
+  page.on("error", (error) => console.error(`the page crashed: ${error.message}`));
   await page.goto(url);
   await waitFor(page, "the menu and the terminal", () =>
     document.querySelectorAll("#canvas button").length === 3 && document.querySelector("#terminal textarea"));

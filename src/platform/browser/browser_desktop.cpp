@@ -96,20 +96,6 @@ std::string quoted(const std::string& text) {
     return json + "\"";
 }
 
-// An area of the layout as the canvas shows it, in fractions of the canvas: the page places its
-// accessible elements over the drawn ones with these.
-std::string area_json(const Rectangle& area) {
-    const Layout_view view = canvas_view();
-    const auto fraction = [](float at, float whole) {
-        return std::to_string(whole > 0 ? at / whole : 0.0f);
-    };
-    const float w = static_cast<float>(desktop.width);
-    const float h = static_cast<float>(desktop.height);
-    return "[" + fraction(view.offset.x + area.x * view.scale, w) + "," +
-           fraction(view.offset.y + area.y * view.scale, h) + "," +
-           fraction(area.width * view.scale, w) + "," + fraction(area.height * view.scale, h) + "]";
-}
-
 } // namespace
 
 void serve_canvas_during_fight() {
@@ -212,8 +198,7 @@ void show_fight_frame(const std::function<void()>& draw, std::function<void()> d
 void describe_menu(const std::vector<Shown_button>& buttons, int focused) {
     std::string json = "{\"focused\":" + std::to_string(focused) + ",\"buttons\":[";
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        json += (i > 0 ? "," : "") + std::string("{\"name\":") + quoted(buttons[i].caption) +
-                ",\"area\":" + area_json(buttons[i].area) + "}";
+        json += (i > 0 ? "," : "") + std::string("{\"name\":") + quoted(buttons[i].caption) + "}";
     }
     show_on_page((json + "]}").c_str());
 }
@@ -221,8 +206,8 @@ void describe_menu(const std::vector<Shown_button>& buttons, int focused) {
 void describe_panels(const std::vector<Shown_panel>& panels) {
     std::string json = "{\"panels\":[";
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        json += (i > 0 ? "," : "") + std::string("{\"name\":") + quoted(panels[i].name) +
-                ",\"area\":" + area_json(panels[i].area) + ",\"bars\":[";
+        json +=
+            (i > 0 ? "," : "") + std::string("{\"name\":") + quoted(panels[i].name) + ",\"bars\":[";
         for (std::size_t b = 0; b < panels[i].bars.size(); ++b) {
             const Shown_bar& bar = panels[i].bars[b];
             json += (b > 0 ? "," : "") + std::string("{\"name\":") + quoted(bar.name) +
