@@ -8,7 +8,8 @@ const lib = require("./lib.js");
 const site = process.argv[2];
 const BLUE = "0,121,241";
 const BLACK = "0,0,0";
-const PANEL_CORNERS = [[541, 256], [741, 106], [941, 256]];
+// Just inside each panel's top-left corner, far enough in for any scale's rounding.
+const PANEL_CORNERS = [[543, 258], [743, 108], [943, 258]];
 
 const focusedId = (page) => page.evaluate(() => document.activeElement.id ||
                                                  document.activeElement.className);

@@ -12,6 +12,7 @@
 #include "platform/browser/page.h"
 #include "platform/console/console_output.h"
 #include "platform/window/layout_view.h"
+#include "rlgl.h"
 
 namespace {
 
@@ -38,6 +39,14 @@ void follow_canvas_size() {
         desktop.width = width;
         desktop.height = height;
         SetWindowSize(width, height);
+        // The whole canvas drawn on, in its pixels, whatever the sizes that emscripten's GLFW
+        // reports back to raylib (3.1.69's lag behind the canvas's).
+        rlViewport(0, 0, width, height);
+        rlMatrixMode(RL_PROJECTION);
+        rlLoadIdentity();
+        rlOrtho(0, width, height, 0, 0, 1);
+        rlMatrixMode(RL_MODELVIEW);
+        rlLoadIdentity();
     }
 }
 
@@ -121,7 +130,7 @@ int start_desktop(int /*argc*/, const char* const* /*argv*/, int width, int heig
         tell_page_game_ended(1);
         return 1;
     }
-    silence_glfw_keys();
+    silence_glfw_listeners();
     follow_canvas_size();
     return -1;
 }

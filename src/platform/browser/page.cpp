@@ -59,10 +59,13 @@ EM_JS(void, page_show, (const char* json), {
     Module.page.show(JSON.parse(UTF8ToString(json)));
 });
 
-EM_JS(void, page_silence_glfw_keys, (), {
+EM_JS(void, page_silence_glfw_listeners, (), {
     window.removeEventListener("keydown", GLFW.onKeydown, true);
     window.removeEventListener("keypress", GLFW.onKeyPress, true);
     window.removeEventListener("keyup", GLFW.onKeyup, true);
+    if (GLFW.devicePixelRatioMQL) {
+        GLFW.devicePixelRatioMQL.removeEventListener("change", GLFW.onDevicePixelRatioChange);
+    }
 });
 // clang-format on
 
@@ -114,6 +117,6 @@ void show_on_page(const char* json) {
     page_show(json);
 }
 
-void silence_glfw_keys() {
-    page_silence_glfw_keys();
+void silence_glfw_listeners() {
+    page_silence_glfw_listeners();
 }

@@ -52,5 +52,6 @@ void tell_page_frame_drawn();
 void show_on_page(const char* json);
 
 // raylib's GLFW listens to the whole page's keys and takes some (Tab, Backspace) from the
-// terminal: the game's keys come from the page's queue instead.
-void silence_glfw_keys();
+// terminal, and newer emscriptens' GLFW sizes the canvas again at a new pixel ratio: the game's
+// keys and sizes come from the page's queue instead.
+void silence_glfw_listeners();
