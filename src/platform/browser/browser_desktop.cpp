@@ -30,6 +30,19 @@ struct Browser_desktop {
 
 Browser_desktop desktop;
 
+// The whole canvas drawn on, in its pixels, whatever the sizes that emscripten's GLFW reports
+// back to raylib (3.1.69's lag behind the canvas's).
+void draw_on_whole_canvas(int width, int height) {
+    rlViewport(0, 0, width, height);
+    rlMatrixMode(RL_PROJECTION);
+    rlLoadIdentity();
+    const double right = width;
+    const double bottom = height;
+    rlOrtho(0, right, bottom, 0, 0, 1);
+    rlMatrixMode(RL_MODELVIEW);
+    rlLoadIdentity();
+}
+
 // The canvas follows its place on the page and the device's pixel ratio: crisp at any size.
 void follow_canvas_size() {
     int width = 0;
@@ -39,14 +52,7 @@ void follow_canvas_size() {
         desktop.width = width;
         desktop.height = height;
         SetWindowSize(width, height);
-        // The whole canvas drawn on, in its pixels, whatever the sizes that emscripten's GLFW
-        // reports back to raylib (3.1.69's lag behind the canvas's).
-        rlViewport(0, 0, width, height);
-        rlMatrixMode(RL_PROJECTION);
-        rlLoadIdentity();
-        rlOrtho(0, width, height, 0, 0, 1);
-        rlMatrixMode(RL_MODELVIEW);
-        rlLoadIdentity();
+        draw_on_whole_canvas(width, height);
     }
 }
 
