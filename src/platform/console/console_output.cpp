@@ -1,7 +1,6 @@
 // Standard output over descriptor 1, and the rule for a write that fails.
 #include "platform/console/console_output.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,11 +8,11 @@
 #include <fcntl.h>
 #include <iostream>
 #include <poll.h>
-#include <streambuf>
 #include <unistd.h>
 
 #include "platform/console/console_waits.h"
 #include "platform/console/nonblocking_twin.h"
+#include "platform/console/output_buffer.h"
 
 namespace {
 
@@ -38,50 +37,28 @@ Console_output output;
 // held with Ctrl-S or a pipe whose reader stalls is written through a twin that never waits:
 // the window is served until the output takes more, and what is written arrives whole and in
 // order.
-struct Console_output_buffer : std::streambuf {
-    std::array<char, 4096> buffer{};
-
-    Console_output_buffer() { setp(buffer.data(), buffer.data() + buffer.size()); }
-
-  protected:
-    int_type overflow(int_type c) override {
-        write_out();
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(c);
-            pbump(1);
-        }
-        return traits_type::not_eof(c);
+void write_to_standard_output(const char* bytes, std::size_t count) {
+    if (output.write_fd < 0 && count > 0) {
+        output.write_fd = open_nonblocking_twin(STDOUT_FILENO, O_WRONLY);
     }
-    int sync() override {
-        write_out();
-        return 0;
-    }
-
-  private:
-    void write_out() {
-        if (output.write_fd < 0 && pptr() > pbase()) {
-            output.write_fd = open_nonblocking_twin(STDOUT_FILENO, O_WRONLY);
+    const char* next = bytes;
+    const char* const end = bytes + count;
+    while (next < end && !output.failed) {
+        const ssize_t written = write(output.write_fd, next, static_cast<size_t>(end - next));
+        if (written < 0 && errno == EINTR) {
+            continue;
         }
-        const char* next = pbase();
-        while (next < pptr() && !output.failed) {
-            const ssize_t written =
-                write(output.write_fd, next, static_cast<size_t>(pptr() - next));
-            if (written < 0 && errno == EINTR) {
-                continue;
-            }
-            // Not a failure: the output cannot take more yet.
-            if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                console_waits().until_ready(output.write_fd, POLLOUT);
-                continue;
-            }
-            if (written <= 0) {
-                end_on_failed_write(written < 0 ? errno : EIO);
-            }
-            next += written;
+        // Not a failure: the output cannot take more yet.
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            console_waits().until_ready(output.write_fd, POLLOUT);
+            continue;
         }
-        setp(buffer.data(), buffer.data() + buffer.size());
+        if (written <= 0) {
+            end_on_failed_write(written < 0 ? errno : EIO);
+        }
+        next += written;
     }
-};
+}
 
 } // namespace
 
@@ -102,6 +79,6 @@ void keep_standard_streams_open() {
 void use_console_output(const char* name) {
     output.game_name = name;
     // Made once and never destroyed: std::cout is flushed once more after every static is gone.
-    static auto* const buffer = new Console_output_buffer;
+    static auto* const buffer = new Output_buffer(write_to_standard_output);
     std::cout.rdbuf(buffer);
 }

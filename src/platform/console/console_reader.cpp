@@ -1,4 +1,4 @@
-// The console reader: its buffer over standard input, read without ever holding the window.
+// The console reader: its buffer filled from standard input, read without ever holding the window.
 #include "platform/console/console_reader.h"
 
 #include <array>
@@ -58,18 +58,6 @@ bool readable_now(int fd) {
 
 } // namespace
 
-Console_reader& console_reader() {
-    static Console_reader reader;
-    return reader;
-}
-
-Console_reader text_reader(const std::string& typed) {
-    Console_reader reader;
-    reader.fd = -1;
-    reader.buffer = typed;
-    return reader;
-}
-
 int peek_console_byte(Console_reader& reader, bool wait) {
     while (reader.next == reader.buffer.size()) {
         if (reader.ended || reader.fd < 0) {
@@ -90,18 +78,4 @@ int peek_console_byte(Console_reader& reader, bool wait) {
         }
     }
     return static_cast<unsigned char>(reader.buffer[reader.next]);
-}
-
-void take_console_byte(Console_reader& reader) {
-    if (reader.next < reader.buffer.size()) {
-        ++reader.next;
-    }
-}
-
-bool rearm_console_reader(Console_reader& reader) {
-    if (!reader.ended || reader.fd < 0) {
-        return false;
-    }
-    reader.ended = false;
-    return true;
 }
