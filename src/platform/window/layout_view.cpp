@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -23,14 +24,12 @@ struct Reduced_frame {
 Reduced_frame reduced;
 
 // The area of the frame under a window pixel, `reduction` texels a side, each texel of the frame
-// weighed by how much of it is inside; a reduction up to 7 times.
-constexpr const char* area_filter = R"(#version 330
-in vec2 fragTexCoord;
-in vec4 fragColor;
+// weighed by how much of it is inside; a reduction up to 7 times. Each texel is read at its
+// centre, from a frame that is never filtered: its value as it is.
+constexpr const char* area_filter_body = R"(
 uniform sampler2D texture0;
 uniform vec2 texels;
 uniform vec2 reduction;
-out vec4 finalColor;
 
 float inside(float texel, float from, float to) {
     return max(0.0, min(to, texel + 1.0) - max(from, texel));
@@ -49,7 +48,7 @@ void main() {
             if (column >= to.x) break;
             if (column < 0.0 || row < 0.0 || column >= texels.x || row >= texels.y) continue;
             float weight = inside(column, from.x, to.x) * inside(row, from.y, to.y);
-            sum += weight * texelFetch(texture0, ivec2(column, row), 0);
+            sum += weight * TEXEL((vec2(column, row) + 0.5) / texels);
             area += weight;
         }
     }
@@ -57,6 +56,27 @@ void main() {
     finalColor = vec4(sum.rgb / max(area, 1e-6), 1.0) * fragColor;
 }
 )";
+
+// The filter's start for desktop GL, then for the GL ES of a browser's WebGL, whichever compiles.
+constexpr const char* area_filter_starts[] = {
+    "#version 330\nin vec2 fragTexCoord;\nin vec4 fragColor;\nout vec4 finalColor;\n"
+    "#define TEXEL(at) texture(texture0, at)\n",
+    "#version 100\nprecision highp float;\nvarying vec2 fragTexCoord;\nvarying vec4 fragColor;\n"
+    "#define finalColor gl_FragColor\n#define TEXEL(at) texture2D(texture0, at)\n",
+};
+
+// The first filter that compiles: raylib gives its default shader, which has no `reduction`, for
+// one that does not.
+Shader load_area_filter() {
+    Shader filter{};
+    for (const char* start : area_filter_starts) {
+        filter = LoadShaderFromMemory(nullptr, (std::string(start) + area_filter_body).c_str());
+        if (GetShaderLocation(filter, "reduction") >= 0) {
+            break;
+        }
+    }
+    return filter;
+}
 
 // The layout's size as drawn, on whole pixels. In double precision: in single, the side that
 // fills the window may come out a hair larger than the window, which would put the layout a pixel
@@ -75,7 +95,7 @@ bool drawn_reduced(const Layout_view& view) {
 // filter.
 void prepare_reduced_frame(Vector2 layout) {
     if (reduced.filter.id == 0) {
-        reduced.filter = LoadShaderFromMemory(nullptr, area_filter);
+        reduced.filter = load_area_filter();
         reduced.texels_at = GetShaderLocation(reduced.filter, "texels");
         reduced.reduction_at = GetShaderLocation(reduced.filter, "reduction");
     }

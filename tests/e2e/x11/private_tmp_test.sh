@@ -43,6 +43,19 @@ start_host_server() {
   fail "no host's X server started from :950 on" "${SCRATCH}/host-server.log"
 }
 
+# The new /tmp, made in a mount namespace: the checkout and the game's folder ($1, $2), where they
+# are under /tmp, are kept in it, each bound to where it was through a tmpfs of the namespace's
+# own on /mnt; then the command.
+readonly NEW_TMP='
+  mount -t tmpfs tmpfs /mnt && mkdir /mnt/tmp && mount --bind /tmp /mnt/tmp || exit
+  mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix || exit
+  for kept in "$1" "$2"; do
+    [[ "${kept}" == /tmp/* ]] || continue
+    mkdir -p "${kept}" && mount --bind "/mnt${kept}" "${kept}" || exit
+  done
+  shift 2
+  exec "$@"'
+
 # private_tmp COMMAND...: becomes COMMAND in a mount namespace of its own with an empty tmpfs on
 # /tmp (as root; else as root of a user namespace of its own, where the kernel allows one), in a
 # process group of its own led by this process.
@@ -50,9 +63,8 @@ private_tmp() {
   [[ -z "${SHARED_TMP}" ]] || exec setsid "$@"
   local enter=(unshare -m)
   [[ "$(id -u)" == 0 ]] || enter=(unshare -rm)
-  exec setsid "${enter[@]}" bash -c \
-    'mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix && exec "$@"' \
-    private-tmp "$@"
+  exec setsid "${enter[@]}" bash -c "${NEW_TMP}" private-tmp "${ROOT}" \
+    "$(dirname "$(realpath "${GAME}")")" "$@"
 }
 
 # host_reached: the host's server has had a client.
