@@ -11,7 +11,7 @@ class Output_buffer : public std::streambuf {
   public:
     using Write = void (*)(const char* bytes, std::size_t count);
 
-    explicit Output_buffer(Write write) : write_(write) { reset(); }
+    explicit Output_buffer(Write write) : hand_on(write) { reset(); }
 
   protected:
     int_type overflow(int_type c) override {
@@ -28,14 +28,14 @@ class Output_buffer : public std::streambuf {
     }
 
   private:
-    void reset() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+    void reset() { setp(held.data(), held.data() + held.size()); }
     void write_out() {
         if (pptr() > pbase()) {
-            write_(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+            hand_on(pbase(), static_cast<std::size_t>(pptr() - pbase()));
         }
         reset();
     }
 
-    std::array<char, 4096> buffer_{};
-    Write write_;
+    std::array<char, 4096> held{};
+    Write hand_on;
 };

@@ -46,6 +46,7 @@ start_host_server() {
 # The new /tmp, made in a mount namespace: the checkout and the game's folder ($1, $2), where they
 # are under /tmp, are kept in it, each bound to where it was through a tmpfs of the namespace's
 # own on /mnt; then the command.
+# shellcheck disable=SC2016 # expanded by the namespace's shell
 readonly NEW_TMP='
   mount -t tmpfs tmpfs /mnt && mkdir /mnt/tmp && mount --bind /tmp /mnt/tmp || exit
   mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix || exit
