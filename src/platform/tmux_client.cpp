@@ -2,6 +2,7 @@
 #include "platform/tmux_client.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -57,8 +58,9 @@ std::string output_of(const std::string& program, std::vector<std::string> args)
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
+    // posix_spawn takes its arguments as writable strings: the strings' own.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        argv.push_back(args[i].data());
     }
     argv.push_back(nullptr);
     pid_t child = 0;
