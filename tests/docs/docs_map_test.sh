@@ -80,7 +80,7 @@ reaches_systems() {
 
 # outside_the_game INCLUDED: an include that names no module of the game's.
 outside_the_game() {
-  [[ "$1" == platform/* || "$1" == raylib.h || "$1" == rules_text.h ]]
+  [[ "$1" == platform/* || "$1" == raylib.h || "$1" == rlgl.h || "$1" == rules_text.h ]]
 }
 
 # expect_includes_point_one_way: what the map says of src/platform/'s includes holds: no game
