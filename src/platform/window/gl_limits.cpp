@@ -11,7 +11,8 @@ constexpr unsigned max_texture_size = 0x0D33;
 constexpr unsigned max_viewport_dims = 0x0D3A;
 constexpr int x11_largest_side = 32767;
 // Where GL cannot be asked: Mesa's software presentation aborts on a frame of 4 GiB (32705 square
-// and up, its rows and columns rounded up to 64), and one of 16384 square held on every release.
+// and up, its rows and columns rounded up to 64), and one of 16384 square held on Debian 12 and
+// on testing.
 constexpr int unasked_largest_side = 16384;
 
 using Get_integers = void (*)(unsigned, int*);
