@@ -192,6 +192,8 @@ bool join_accessibility_bus(const char* title, Window_place (*place)()) {
 void leave_accessibility_bus() {
     // The objects go first, while the bridge that registered them can still forget them: after
     // its cleanup, their last unref reaches a registry already emptied (GLib 2.84 aborts there).
+    // Those the bridge still holds (leased to a reader) are kept to the process's end: its cleanup
+    // would finalize them after freeing the cache that watches them.
     if (bus.frame != nullptr) {
         replace_children(Shown::nothing, {});
         g_object_unref(bus.frame);
@@ -199,6 +201,7 @@ void leave_accessibility_bus() {
     }
     stop_asking_accessibility_bus();
     if (bus.joined) {
+        keep_live_nodes();
         atk_bridge_adaptor_cleanup();
     }
     forget_listeners();

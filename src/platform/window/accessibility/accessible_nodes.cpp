@@ -1,6 +1,9 @@
 // The nodes a reader sees: an AtkObject with an area, and buttons and bars built on it.
 #include "platform/window/accessibility/accessible_nodes.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/window/accessibility/accessible_extents.h"
 #include "platform/window/accessibility/accessible_node_record.h"
 
@@ -12,6 +15,8 @@ struct Node_class {
 
 Node_hooks hooks;
 GObjectClass* atk_object_class = nullptr;
+// Every node not yet finalized, for the bus's leaving.
+std::vector<AtkObject*> live_nodes;
 
 Extents_from extents_from(AtkCoordType coordinates) {
     switch (coordinates) {
@@ -120,6 +125,8 @@ const gchar* get_name(AtkObject* object) {
 }
 
 void finalize(GObject* object) {
+    live_nodes.erase(std::remove(live_nodes.begin(), live_nodes.end(), ATK_OBJECT(object)),
+                     live_nodes.end());
     g_ptr_array_unref(node_of(object)->children);
     atk_object_class->finalize(object);
 }
@@ -188,6 +195,7 @@ void set_node_hooks(const Node_hooks& given_hooks) {
 
 AtkObject* new_node(Node_kind kind, AtkRole role, const char* name, AtkObject* parent) {
     auto* object = ATK_OBJECT(g_object_new(type_of(kind), nullptr));
+    live_nodes.push_back(object);
     atk_object_initialize(object, nullptr);
     atk_object_set_role(object, role);
     atk_object_set_name(object, name);
@@ -252,4 +260,14 @@ void remove_children(AtkObject* parent) {
         g_signal_emit_by_name(parent, "children-changed::remove", last, child);
         g_object_unref(child);
     }
+}
+
+// The bridge holds a node it has leased to a reader for some seconds, and its cleanup releases
+// those last references after it has freed the cache that watches the nodes' ends: a node
+// finalized there or later reaches freed memory. Those still alive are kept to the process's end.
+void keep_live_nodes() {
+    for (AtkObject* node : live_nodes) {
+        g_object_ref(node);
+    }
+    live_nodes.clear();
 }

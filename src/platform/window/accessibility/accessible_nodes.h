@@ -41,3 +41,7 @@ void set_node_showing(AtkObject* node, bool showing);
 // Children, each told to readers as it comes and goes; the parent holds a reference to each.
 void add_child(AtkObject* parent, AtkObject* child);
 void remove_children(AtkObject* parent);
+
+// Every node not yet finalized is kept alive for good: for the bus's leaving, before the bridge's
+// cleanup.
+void keep_live_nodes();
