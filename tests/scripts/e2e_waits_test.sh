@@ -43,7 +43,8 @@ main() {
   (the_end_waited_for) || fail "a wait for the game's end failed as the game ended"
   local -a cases=(
     # The server gone before the game is killed: a killed process ends in its own time.
-    'kill -TERM $0' 'kill -KILL $1; while grep -qs "^State:.[^Z]" /proc/$1/status; do sleep 0.01; done'
+    'kill -TERM $0'
+    'kill -KILL $1; while grep -qs "^State:.[^Z]" /proc/$1/status; do sleep 0.01; done'
     "FAIL: the game ended (killed by SIGTERM, a signal from outside the test): while waiting for"
     "the menu; weston, its display server, had gone (killed by SIGKILL)"
     'kill -KILL $0' ''
