@@ -3,7 +3,6 @@
 #include "platform/desktop.h"
 
 #include <cstdio>
-#include <deque>
 #include <iostream>
 #include <poll.h>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "platform/console/command_line.h"
 #include "platform/console/console_output.h"
 #include "platform/console/console_waits.h"
+#include "platform/key_queue.h"
 #include "platform/window/accessibility/reader_place.h"
 #include "platform/window/drawable_size.h"
 #include "platform/window/event_source.h"
@@ -34,7 +34,7 @@ struct Desktop {
     // The fight's frame, drawn again on exposure while a turn waits at the terminal.
     std::function<void()> fight_frame;
     // Keys pressed, kept from raylib's queue, which each look at the events empties.
-    std::deque<std::pair<int, bool>> keys;
+    Key_queue keys;
     // The terminal the fight is played at, and the game's window beside it.
     Terminal_window terminal;
 };
@@ -242,13 +242,7 @@ bool close_requested() {
 }
 
 bool take_key_press(int& key, bool& shifted) {
-    if (!key_pending()) {
-        return false;
-    }
-    key = desktop.keys.front().first;
-    shifted = desktop.keys.front().second;
-    desktop.keys.pop_front();
-    return true;
+    return take_queued_key(desktop.keys, key, shifted);
 }
 
 void wait_for_window_event() {

@@ -11,6 +11,7 @@
 #include "platform/browser/browser_waits.h"
 #include "platform/browser/page.h"
 #include "platform/console/console_output.h"
+#include "platform/key_queue.h"
 #include "platform/window/layout_view.h"
 #include "rlgl.h"
 
@@ -23,7 +24,7 @@ struct Browser_desktop {
     bool close_kept = false;
     bool resized = false;
     std::deque<Vector2> presses;
-    std::deque<std::pair<int, bool>> keys;
+    Key_queue keys;
     std::deque<int> reader_presses;
     std::function<void()> fight_frame;
 };
@@ -178,13 +179,7 @@ bool close_requested() {
 
 bool take_key_press(int& key, bool& shifted) {
     take_page_events();
-    if (desktop.keys.empty()) {
-        return false;
-    }
-    key = desktop.keys.front().first;
-    shifted = desktop.keys.front().second;
-    desktop.keys.pop_front();
-    return true;
+    return take_queued_key(desktop.keys, key, shifted);
 }
 
 void wait_for_window_event() {
