@@ -49,6 +49,14 @@ skip() {
   exit 77
 }
 
+# skip_without PROGRAM...: ends the test as skipped where one of those programs is not installed.
+skip_without() {
+  local program
+  for program in "$@"; do
+    command -v "${program}" >/dev/null || skip "${program} is not installed"
+  done
+}
+
 # only_if_may_install: a test that may install packages on this machine runs only when asked
 # to (the test command asks); otherwise it is skipped.
 only_if_may_install() {

@@ -15,10 +15,7 @@ AS_COMPOSITOR_USER=()
 
 # need_sway: the test is skipped where sway cannot run.
 need_sway() {
-  local program
-  for program in sway swaymsg python3; do
-    command -v "${program}" >/dev/null || skip "${program} is not installed"
-  done
+  skip_without sway swaymsg python3
 }
 
 sway_socket() {

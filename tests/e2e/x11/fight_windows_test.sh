@@ -96,10 +96,7 @@ without_terminal() {
 
 main() {
   on_own_display -screen 0 1920x1080x24
-  local program
-  for program in xterm gio openbox metacity; do
-    command -v "${program}" >/dev/null || skip "${program} is not installed"
-  done
+  skip_without xterm gio openbox metacity
   [[ -x "${RUN_IN_PTY:-}" ]] || fail "RUN_IN_PTY names no program"
   readonly REAL_GAME=${GAME}
   game_on_path

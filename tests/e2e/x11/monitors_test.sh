@@ -121,10 +121,7 @@ at_terminal() {
 
 main() {
   on_own_display -screen 0 3840x1080x24
-  local program
-  for program in xrandr openbox xterm; do
-    command -v "${program}" >/dev/null || skip "${program} is not installed"
-  done
+  skip_without xrandr openbox xterm
   xrandr --setmonitor left "${MONITOR_WIDTH}/508x${SCREEN_HEIGHT}/286+0+0" screen >/dev/null
   xrandr --setmonitor right "${MONITOR_WIDTH}/508x${SCREEN_HEIGHT}/286+${MONITOR_WIDTH}+0" none \
     >/dev/null

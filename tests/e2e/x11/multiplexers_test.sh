@@ -126,10 +126,7 @@ shown_by_none() {
 
 main() {
   on_own_display -screen 0 1920x1080x24
-  local program
-  for program in tmux screen xterm openbox; do
-    command -v "${program}" >/dev/null || skip "${program} is not installed"
-  done
+  skip_without tmux screen xterm openbox
   game_on_path
   SOCKET="${SCRATCH}/tmux"
   at_exit tmux -S "${SOCKET}" kill-server

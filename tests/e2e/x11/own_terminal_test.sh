@@ -57,10 +57,7 @@ players_own() {
 
 main() {
   on_own_display -screen 0 1920x1080x24
-  local program
-  for program in xterm openbox; do
-    command -v "${program}" >/dev/null || skip "${program} is not installed"
-  done
+  skip_without xterm openbox
   game_on_path
   start_window_manager openbox
   opened_for_the_game

@@ -95,10 +95,7 @@ window_manager_case() {
 }
 
 main() {
-  local program
-  for program in xmodmap fluxbox; do
-    command -v "${program}" >/dev/null || skip "${program} is not installed"
-  done
+  skip_without xmodmap fluxbox
   grab_case
   left_handed_case
   window_manager_case

@@ -18,10 +18,7 @@ dialog_shown() {
 }
 
 main() {
-  local program
-  for program in metacity zenity; do
-    command -v "${program}" >/dev/null || skip "${program} is not installed"
-  done
+  skip_without metacity zenity
   start_window_manager metacity --replace --sm-disable
   open_input
   start_game "${INPUT}"

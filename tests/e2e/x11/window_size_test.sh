@@ -166,10 +166,7 @@ full_screen_on_x11() {
 
 main() {
   if [[ -z "${SIZE_CASE:-}" ]]; then
-    local program
-    for program in openbox metacity; do
-      command -v "${program}" >/dev/null || skip "${program} is not installed"
-    done
+    skip_without openbox metacity
     # Each case on a server of its own; a screen where every size tried is seen whole (a
     # screenshot of a window holds only what the screen shows of it).
     local case screen
