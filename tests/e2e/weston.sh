@@ -36,7 +36,9 @@ need_weston() {
 weston_window_found() {
   kept_alive "${WESTON_PID}" || fail "weston ended" "${WESTON_LOG}"
   WESTON_WIN=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
-  [[ -n "${WESTON_WIN}" && -S "${XDG_RUNTIME_DIR}/${WESTON_SOCKET}" ]]
+  # weston opens its window before it listens, and a weston killed before it on the same socket
+  # leaves the socket's file: only an answer on the socket says a client would reach it.
+  [[ -n "${WESTON_WIN}" && -n "$(weston_scene_graph "${WESTON_SOCKET}")" ]]
 }
 
 # start_weston SCALE: a weston of that output scale, in a runtime folder and home of its own,
