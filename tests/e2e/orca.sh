@@ -16,8 +16,17 @@ need_orca() {
   compgen -G "/usr/lib*/speech-dispatcher-modules/sd_dummy" >/dev/null \
     || compgen -G "/usr/lib*/*/speech-dispatcher-modules/sd_dummy" >/dev/null \
     || skip "speech-dispatcher's dummy output is not installed"
-  [[ "$(orca --version 2>/dev/null)" == 43.* ]] \
-    || skip "the transcripts are Orca 43's, not $(orca --version 2>/dev/null)'s"
+  local version
+  version=$(orca_version)
+  [[ "${version}" == 43.* ]] || skip "the transcripts are Orca 43's, not ${version}'s"
+}
+
+# orca_version: the installed Orca's version, read from its module or else its package: `orca
+# --version` runs a process named orca, which an Orca starting meanwhile, another test's, takes
+# for a screen reader already running, and refuses to start.
+orca_version() {
+  /usr/bin/python3 -c 'from orca import orca_platform; print(orca_platform.version)' 2>/dev/null \
+    || dpkg-query -W -f '${Version}\n' orca 2>/dev/null || echo "an unknown version"
 }
 
 # orca_settings HOME: Orca's own defaults, without key echo (whose words for the keys the reader's
@@ -84,8 +93,15 @@ start_orca() {
   "${private[@]}" setsid orca --debug-file="${ORCA_LOG}" >"${SCRATCH}/orca.log" 2>&1 &
   at_exit stop_group "$!"
   show_on_failure "Orca's output" "${SCRATCH}/orca.log"
+  describe_on_failure "Orca's last events and words" orca_last_events
   wait_for "Orca speaking" spoken_at_least 1
   HEARD=$(spoken | wc -l)
+}
+
+# orca_last_events: the end of what Orca's debug log says it received, did and said: whether it
+# was hearing the applications at all, or was held up.
+orca_last_events() {
+  grep -E '^[0-9:.]* - (EVENT MANAGER|SPEECH OUTPUT|ORCA):' "${ORCA_LOG}" 2>/dev/null | tail -n 25
 }
 
 # spoken: what Orca said so far, one utterance a line.

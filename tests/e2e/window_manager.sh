@@ -22,6 +22,7 @@ windows_on_display() {
     echo "${id} \"$(xdotool getwindowname "${id}" 2>/dev/null || true)\"" \
       "$(xwininfo -id "${id}" 2>/dev/null | sed -n 's/^ *-geometry //p')"
   done
+  echo "the active one: $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p')"
 }
 
 # start_window_manager COMMAND...: a real window manager on the test's display, its log in WORK,

@@ -91,15 +91,17 @@ go_elsewhere() {
   zenity --info --text "Elsewhere" &
   ELSEWHERE=$!
   at_exit stop_process "${ELSEWHERE}"
-  wait_for "the other window" elsewhere_shown
+  wait_for "the other window" window_shown "${ELSEWHERE}" ELSEWHERE_WIN
   xdotool windowactivate "${ELSEWHERE_WIN}"
   # What Orca says of a GTK dialog is none of the game's: only that it reached the dialog's button.
   wait_for "Orca in the other window" heard_until "OK push button."
 }
 
-elsewhere_shown() {
-  ELSEWHERE_WIN=$(xdotool search --onlyvisible --pid "${ELSEWHERE}" 2>/dev/null | head -n 1)
-  [[ -n "${ELSEWHERE_WIN}" ]]
+# window_shown PID NAME: that program shows a window, whose id the variable NAME is given.
+window_shown() {
+  local -n shown=$2
+  shown=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
+  [[ -n "${shown}" ]]
 }
 
 # come_back WHEN FOCUSED: that window goes and the player comes back to the game's window, its
@@ -114,8 +116,12 @@ come_back() {
 # zenity's question: the set-up speaks a toolkit's dialog, and hears its keys.
 control_case() {
   zenity --question --text "Fight?" &
-  local control=$!
+  local control=$! control_win
   at_exit stop_process "${control}"
+  # Activated as the player would: whether the window manager gives a new window the focus is its
+  # own choice, and a dialog without it is not presented.
+  wait_for "zenity's dialog" window_shown "${control}" control_win
+  xdotool windowactivate "${control_win}"
   # Orca says "Question dialog." or, the focus heard first, "Question dialog" as its context.
   wait_for "Orca in zenity's dialog" heard_until "Yes push button."
   local keys
