@@ -59,7 +59,7 @@ framed_rect() {
 # active WINDOW: the window manager says that window is the active one.
 active() {
   local id
-  id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+  id=$(active_window)
   [[ -n "${id}" ]] && (($(printf '%d' "${id}") == $1))
 }
 

@@ -22,7 +22,13 @@ windows_on_display() {
     echo "${id} \"$(xdotool getwindowname "${id}" 2>/dev/null || true)\"" \
       "$(xwininfo -id "${id}" 2>/dev/null | sed -n 's/^ *-geometry //p')"
   done
-  echo "the active one: $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p')"
+  echo "the active one: $(active_window)"
+}
+
+# active_window: the id of the window the window manager says is active, "0x..."; nothing where
+# none says so.
+active_window() {
+  xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'
 }
 
 # start_window_manager COMMAND...: a real window manager on the test's display, its log in WORK,
